@@ -1,0 +1,59 @@
+#include "lib.hpp"
+
+#include <exception>
+#include <ostream>
+
+#include "assets.hpp"
+#include "commands.hpp"
+#include "config.hpp"
+#include "embedded.hpp"
+#include "options.hpp"
+#include "serve.hpp"
+#include "shell/shell.hpp"
+
+namespace quorvex {
+
+namespace {
+
+void open_window(const OpenWindow& request) {
+  auto shell = shell::create_desktop_shell({.automation = request.automation});
+  shell->enable_link_interception();
+  const CommandHandler commands(
+      [&shell](const std::string& url) { shell->open_with_default_handler(url); });
+  shell->set_command_handler(commands);
+  const shell::AppContext context{
+      .config = kAppConfig,
+      .assets = bundled_assets(),
+      .icon_png = embedded::app_icon_png(),
+  };
+  shell->run(context);
+}
+
+}  // namespace
+
+int run(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
+  const auto parsed = parse_options(arguments);
+  if (const auto* reason = std::get_if<std::string>(&parsed)) {
+    err << "quorvex: " << *reason << "\n\n" << usage_text();
+    return 2;
+  }
+  const auto& command = std::get<Command>(parsed);
+  try {
+    if (std::holds_alternative<ShowHelp>(command)) {
+      out << usage_text();
+    } else if (std::holds_alternative<ShowVersion>(command)) {
+      out << kAppConfig.product_name << ' ' << kAppConfig.version << '\n';
+    } else if (const auto* serve = std::get_if<ServeOverHttp>(&command)) {
+      serve_documents(bundled_assets(), serve->address, out);
+    } else {
+      open_window(std::get<OpenWindow>(command));
+    }
+  } catch (const std::exception& error) {
+    err << "fatal: running the " << kAppConfig.product_name
+        << " application failed: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace quorvex

@@ -1,0 +1,37 @@
+// Injected into every page at document start. Hands links that the user
+// opens in a new window (target "_blank", or Ctrl/Shift held) to the host,
+// which opens them with the system's default handler.
+(() => {
+  const handedOverSchemes = new Set(['http:', 'https:', 'mailto:', 'tel:']);
+
+  // The nearest anchor on the click's path, across shadow roots.
+  const nearestAnchor = (event) => {
+    for (const node of event.composedPath()) {
+      if (node instanceof HTMLAnchorElement) return node;
+    }
+    return null;
+  };
+
+  window.addEventListener('click', (event) => {
+    if (event.defaultPrevented || event.button !== 0 || event.metaKey || event.altKey) return;
+
+    const anchor = nearestAnchor(event);
+    if (anchor === null || !anchor.hasAttribute('href')) return;
+
+    const opensNewWindow = anchor.target.toLowerCase() === '_blank';
+    if (!opensNewWindow && !event.ctrlKey && !event.shiftKey) return;
+
+    let url;
+    try {
+      url = new URL(anchor.href);
+    } catch {
+      return;
+    }
+    if (!handedOverSchemes.has(url.protocol)) return;
+
+    event.preventDefault();
+    window.webkit.messageHandlers.quorvex
+      .postMessage({ cmd: 'open_external_url', args: { url: url.href } })
+      .catch(() => {});
+  });
+})();

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands.hpp"
+
+namespace {
+
+class Commands : public testing::Test {
+ protected:
+  std::vector<std::string> opened;
+  quorvex::CommandHandler handler{[this](const std::string& url) { opened.push_back(url); }};
+};
+
+TEST_F(Commands, GreetAnswersWithTheName) {
+  const auto reply = handler.handle(R"({"cmd":"greet","args":{"name":"李护士"}})");
+  ASSERT_TRUE(reply.ok) << reply.error;
+  const auto text = reply.value.get<std::string>();
+  EXPECT_TRUE(text.starts_with("Hello, 李护士! ")) << text;
+  EXPECT_GT(text.size(), std::string("Hello, 李护士! ").size());
+}
+
+TEST_F(Commands, GreetRejectsAMissingOrNonTextName) {
+  for (const char* message : {
+           R"({"cmd":"greet","args":{}})",
+           R"({"cmd":"greet"})",
+           R"({"cmd":"greet","args":{"name":42}})",
+           R"({"cmd":"greet","args":{"name":null}})",
+           R"({"cmd":"greet","args":{"name":["a"]}})",
+           R"({"cmd":"greet","args":"name"})",
+       }) {
+    const auto reply = handler.handle(message);
+    EXPECT_FALSE(reply.ok) << message;
+    EXPECT_NE(reply.error.find("invalid args `name` for command `greet`"), std::string::npos)
+        << reply.error;
+  }
+}
+
+TEST_F(Commands, AnUnknownCommandIsNotFound) {
+  const auto reply = handler.handle(R"({"cmd":"delete_everything","args":{}})");
+  EXPECT_FALSE(reply.ok);
+  EXPECT_EQ(reply.error, "command delete_everything not found");
+}
+
+TEST_F(Commands, MalformedMessagesGetAnErrorReply) {
+  const std::string deep(10000, '[');
+  for (const std::string& message : {
+           std::string(""),
+           std::string("{"),
+           std::string("null"),
+           std::string(R"("greet")"),
+           std::string(R"({"args":{"name":"x"}})"),
+           std::string(R"({"cmd":7})"),
+           std::string(R"({"cmd":"greet","args":{"name":"\udc00"}})") + "\xff",
+           deep,
+           R"({"cmd":"greet","args":{"name":")" + std::string(70000, 'a') + R"("}})",
+       }) {
+    const auto reply = handler.handle(message);
+    EXPECT_FALSE(reply.ok) << message.substr(0, 60);
+    EXPECT_FALSE(reply.error.empty());
+  }
+}
+
+TEST_F(Commands, OpenExternalUrlHandsOverOnlyUrlsInScope) {
+  for (const char* url : {"https://example.org/a?b=c", "HTTP://example.org", "mailto:a@b.cn",
+                          "tel:+8610"}) {
+    const auto reply =
+        handler.handle(R"({"cmd":"open_external_url","args":{"url":")" + std::string(url) + "\"}}");
+    EXPECT_TRUE(reply.ok) << url;
+    EXPECT_TRUE(reply.value.is_null()) << url;
+  }
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a?b=c", "HTTP://example.org",
+                                              "mailto:a@b.cn", "tel:+8610"}));
+}
+
+TEST_F(Commands, OpenExternalUrlRefusesOtherUrlsSilently) {
+  for (const char* url : {"ftp://example.org/f", "file:///etc/passwd", "javascript:alert(1)",
+                          "quorvex://localhost/", "not a url"}) {
+    const auto reply =
+        handler.handle(R"({"cmd":"open_external_url","args":{"url":")" + std::string(url) + "\"}}");
+    EXPECT_TRUE(reply.ok) << url;
+    EXPECT_TRUE(reply.value.is_null()) << url;
+  }
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(Commands, OpenExternalUrlRejectsAMissingOrNonTextUrl) {
+  for (const char* message : {R"({"cmd":"open_external_url","args":{}})",
+                              R"({"cmd":"open_external_url","args":{"url":{"href":"https://x"}}})"}) {
+    const auto reply = handler.handle(message);
+    EXPECT_FALSE(reply.ok) << message;
+  }
+  EXPECT_TRUE(opened.empty());
+}
+
+}  // namespace
