@@ -1,0 +1,68 @@
+# Quorvex: `make run` opens the window, `make test` runs every test layer.
+# Both first install what is missing (scripts/bootstrap.sh).
+
+BUILD_DIR := build
+QUORVEX := $(BUILD_DIR)/quorvex
+UI_SOURCES := $(shell find ui -path ui/dist -prune -o -type f -print)
+NPM_STAMP := node_modules/.bootstrap-stamp
+XVFB := xvfb-run -a -s "-screen 0 1280x800x24"
+
+.PHONY: all bootstrap ui build run test lint test-host test-ui test-e2e test-window bench format clean
+
+all: build
+
+bootstrap:
+	@scripts/bootstrap.sh
+
+$(NPM_STAMP): package-lock.json
+	@scripts/bootstrap.sh
+
+ui/dist/index.html: $(NPM_STAMP) $(UI_SOURCES) vite.config.ts tsconfig.json
+	npm run --silent build
+
+ui: ui/dist/index.html
+
+$(BUILD_DIR)/CMakeCache.txt: CMakeLists.txt
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: bootstrap ui $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j2
+
+# Without a display the page is served on loopback instead of a window.
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		$(QUORVEX); \
+	else \
+		echo "No display found: serving Quorvex on loopback instead (open the address below in a browser)."; \
+		$(QUORVEX) --serve 127.0.0.1:0; \
+	fi
+
+test: build lint test-host test-ui test-e2e test-window
+
+lint:
+	npm run --silent typecheck
+	npx prettier --check --log-level warn .
+	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tools/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+
+test-host: build
+	cd $(BUILD_DIR) && ctest --output-on-failure
+
+test-ui: bootstrap
+	npm run --silent test:unit
+
+test-e2e: build
+	npm run --silent test:e2e
+
+test-window: build
+	$(XVFB) npm run --silent test:window
+
+bench: build
+	$(BUILD_DIR)/host_bench
+	$(XVFB) node --experimental-strip-types bench/startup.ts
+
+format:
+	npx prettier --write --log-level warn .
+	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tools/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+
+clean:
+	rm -rf $(BUILD_DIR) ui/dist

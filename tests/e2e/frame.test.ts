@@ -1,0 +1,41 @@
+import { expect, test } from '@playwright/test';
+
+test('a deep link to the BMI calculator loads directly and survives a reload', async ({ page }) => {
+  await page.goto('/calc/bmi');
+  await expect(page.locator('.calc-page__title')).toHaveText('BMI计算器');
+  await expect(page.locator('.calc-page__version')).toHaveText('v1.0.0');
+  await expect(page.locator('.calc-page__badge')).toHaveText(['common', 'endocrine']);
+
+  await page.reload();
+  await expect(page).toHaveURL(/\/calc\/bmi$/);
+  await expect(page.locator('.calc-page__title')).toHaveText('BMI计算器');
+});
+
+test('an unknown tool id shows the not-found block', async ({ page }) => {
+  await page.goto('/calc/none');
+  await expect(page.locator('.calc-page--not-found')).toContainText('未找到该计算器');
+  await expect(page.locator('.calc-page__back')).toHaveCount(0);
+});
+
+for (const address of ['/calc/', '/index.html', '/no/such/screen']) {
+  test(`${address} shows an empty frame`, async ({ page }) => {
+    const errors: string[] = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(address);
+    await expect(page.locator('#root > .app')).toHaveCount(1);
+    await expect(page.locator('#root > .app')).toBeEmpty();
+    expect(errors).toEqual([]);
+  });
+}
+
+test('the back button returns to the screen shown before', async ({ page }) => {
+  await page.goto('/calc/none');
+  await page.evaluate(() => {
+    history.pushState(null, '', '/calc/bmi');
+    dispatchEvent(new PopStateEvent('popstate'));
+  });
+  await expect(page.locator('.calc-page__title')).toHaveText('BMI计算器');
+  await page.locator('.calc-page__back').click();
+  await expect(page).toHaveURL(/\/calc\/none$/);
+  await expect(page.locator('.calc-page--not-found')).toBeVisible();
+});

@@ -1,0 +1,192 @@
+// A small W3C WebDriver client for WebKitWebDriver driving the real
+// executable, and a sandbox of XDG folders so each run has its own web
+// profile and its own default handler for links.
+
+import { spawn, type ChildProcess } from 'node:child_process';
+import { once } from 'node:events';
+import { chmod, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+export const executable = path.resolve(import.meta.dirname, '../../build/quorvex');
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+
+async function freePort(): Promise<number> {
+  const server = createServer();
+  server.listen(0, '127.0.0.1');
+  await once(server, 'listening');
+  const { port } = server.address() as { port: number };
+  server.close();
+  await once(server, 'close');
+  return port;
+}
+
+const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/** XDG folders in a temporary directory, with a fake default handler that records each URL. */
+export class Sandbox {
+  private constructor(readonly root: string) {}
+
+  static async create(): Promise<Sandbox> {
+    const sandbox = new Sandbox(await mkdtemp(path.join(tmpdir(), 'quorvex-window-')));
+    const opener = path.join(sandbox.root, 'opener.sh');
+    await writeFile(opener, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${sandbox.openedFile}'\n`);
+    await chmod(opener, 0o755);
+    const schemes = ['http', 'https', 'mailto', 'tel', 'ftp'];
+    const applications = path.join(sandbox.env.XDG_DATA_HOME, 'applications');
+    await mkdir(applications, { recursive: true });
+    await writeFile(
+      path.join(applications, 'quorvex-test-opener.desktop'),
+      [
+        '[Desktop Entry]',
+        'Type=Application',
+        'Name=Quorvex test opener',
+        `Exec=${opener} %u`,
+        'NoDisplay=true',
+        `MimeType=${schemes.map((scheme) => `x-scheme-handler/${scheme};`).join('')}`,
+        '',
+      ].join('\n'),
+    );
+    await mkdir(sandbox.env.XDG_CONFIG_HOME, { recursive: true });
+    await writeFile(
+      path.join(sandbox.env.XDG_CONFIG_HOME, 'mimeapps.list'),
+      [
+        '[Default Applications]',
+        ...schemes.map((scheme) => `x-scheme-handler/${scheme}=quorvex-test-opener.desktop`),
+        '',
+      ].join('\n'),
+    );
+    return sandbox;
+  }
+
+  get openedFile(): string {
+    return path.join(this.root, 'opened.txt');
+  }
+
+  get env() {
+    return {
+      XDG_DATA_HOME: path.join(this.root, 'data'),
+      XDG_CONFIG_HOME: path.join(this.root, 'config'),
+      XDG_CACHE_HOME: path.join(this.root, 'cache'),
+    };
+  }
+
+  async opened(): Promise<string[]> {
+    const text = await readFile(this.openedFile, 'utf8').catch(() => '');
+    return text.split('\n').filter(Boolean);
+  }
+
+  async remove(): Promise<void> {
+    await rm(this.root, { recursive: true, force: true });
+  }
+}
+
+export class WebDriver {
+  private constructor(
+    private readonly driver: ChildProcess,
+    private readonly base: string,
+  ) {}
+
+  static async start(env: Record<string, string>): Promise<WebDriver> {
+    const port = await freePort();
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+      env: { ...process.env, ...env },
+      stdio: 'ignore',
+    });
+    const webDriver = new WebDriver(driver, `http://127.0.0.1:${port}`);
+    for (let attempt = 0; attempt < 100; attempt++) {
+      const ready = await fetch(`${webDriver.base}/status`).then(
+        (response) => response.ok,
+        () => false,
+      );
+      if (ready) return webDriver;
+      await sleep(100);
+    }
+    driver.kill();
+    throw new Error('WebKitWebDriver did not start');
+  }
+
+  async request<T>(method: string, route: string, body?: unknown): Promise<T> {
+    const response = await fetch(`${this.base}${route}`, {
+      method,
+      headers: { 'Content-Type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const reply = (await response.json()) as { value: T & { error?: string; message?: string } };
+    if (!response.ok) {
+      throw new Error(`${method} ${route}: ${reply.value.error} ${reply.value.message}`);
+    }
+    return reply.value;
+  }
+
+  /** Starts the executable in a new window and drives it. */
+  async open(): Promise<Session> {
+    const { sessionId } = await this.request<{ sessionId: string }>('POST', '/session', {
+      capabilities: {
+        alwaysMatch: {
+          'webkitgtk:browserOptions': { binary: executable, args: ['--automation'] },
+        },
+      },
+    });
+    return new Session(this, sessionId);
+  }
+
+  async stop(): Promise<void> {
+    this.driver.kill();
+    if (this.driver.exitCode === null) await once(this.driver, 'exit');
+  }
+}
+
+export class Session {
+  constructor(
+    private readonly driver: WebDriver,
+    private readonly id: string,
+  ) {}
+
+  private call<T>(method: string, route: string, body?: unknown) {
+    return this.driver.request<T>(method, `/session/${this.id}${route}`, body);
+  }
+
+  url = () => this.call<string>('GET', '/url');
+  title = () => this.call<string>('GET', '/title');
+  navigate = (url: string) => this.call<null>('POST', '/url', { url });
+  execute = <T>(script: string, ...args: unknown[]) =>
+    this.call<T>('POST', '/execute/sync', { script, args });
+  executeAsync = <T>(script: string, ...args: unknown[]) =>
+    this.call<T>('POST', '/execute/async', { script, args });
+  screenshot = () => this.call<string>('GET', '/screenshot');
+
+  async find(selector: string): Promise<Element> {
+    const found = await this.call<Record<string, string>>('POST', '/element', {
+      using: 'css selector',
+      value: selector,
+    });
+    return new Element(this.call.bind(this), found[ELEMENT]);
+  }
+
+  /** Polls `read` until it gives a value `accept` takes, or fails after `timeoutMs`. */
+  async waitFor<T>(read: () => Promise<T>, accept: (value: T) => boolean, timeoutMs = 10_000) {
+    const deadline = Date.now() + timeoutMs;
+    let value = await read();
+    while (!accept(value)) {
+      if (Date.now() > deadline) throw new Error(`timed out; last value ${JSON.stringify(value)}`);
+      await sleep(100);
+      value = await read();
+    }
+    return value;
+  }
+
+  close = () => this.call<null>('DELETE', '');
+}
+
+class Element {
+  constructor(
+    private readonly call: <T>(method: string, route: string, body?: unknown) => Promise<T>,
+    private readonly id: string,
+  ) {}
+
+  click = () => this.call<null>('POST', `/element/${this.id}/click`, {});
+  type = (text: string) => this.call<null>('POST', `/element/${this.id}/value`, { text });
+  text = () => this.call<string>('GET', `/element/${this.id}/text`);
+}

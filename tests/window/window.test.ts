@@ -1,0 +1,102 @@
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { Sandbox, WebDriver, type Session } from './webdriver';
+
+let sandbox: Sandbox;
+let driver: WebDriver;
+let session: Session;
+
+beforeAll(async () => {
+  sandbox = await Sandbox.create();
+  driver = await WebDriver.start(sandbox.env);
+  session = await driver.open();
+});
+
+afterAll(async () => {
+  await session?.close().catch(() => {});
+  await driver?.stop();
+  await sandbox?.remove();
+});
+
+const appOrigin = 'quorvex://localhost';
+
+describe('the Quorvex window', () => {
+  test('starts on the root of the app origin with the page mounted', async () => {
+    expect(await session.url()).toBe(`${appOrigin}/`);
+    expect(await session.title()).toBe('Quorvex助手');
+    const mounted = await session.waitFor(
+      () => session.execute<boolean>('return document.querySelector("#root > .app") !== null'),
+      Boolean,
+    );
+    expect(mounted).toBe(true);
+    expect(await session.execute<string>('return location.pathname')).toBe('/');
+  });
+
+  test('computes a BMI', async () => {
+    await session.navigate(`${appOrigin}/calc/bmi`);
+    await (await session.find('#height')).type('170');
+    await (await session.find('#weight')).type('65');
+    const value = await session.waitFor(
+      async () => (await session.find('.result-section .value')).text(),
+      (text) => text !== '',
+    );
+    expect(value).toBe('22.5');
+    expect(await (await session.find('.bmi-category')).text()).toBe('正常');
+  });
+
+  test('answers greet and rejects bad arguments and unknown commands', async () => {
+    const call = (message: unknown) =>
+      session.executeAsync<{ ok?: unknown; error?: string }>(
+        `const done = arguments[arguments.length - 1];
+         window.webkit.messageHandlers.quorvex.postMessage(arguments[0])
+           .then((ok) => done({ ok }), (error) => done({ error: String(error && error.message || error) }));`,
+        message,
+      );
+    const greeting = await call({ cmd: 'greet', args: { name: '王医生' } });
+    expect(greeting.ok).toMatch(/^Hello, 王医生! \S/);
+    expect((await call({ cmd: 'greet', args: {} })).error).toMatch(/invalid args `name`/);
+    expect((await call({ cmd: 'greet', args: { name: 7 } })).error).toMatch(/invalid args `name`/);
+    expect((await call({ cmd: 'launch', args: {} })).error).toMatch(/not found/);
+  });
+
+  test('hands a target="_blank" https link to the default handler and stays on its screen', async () => {
+    await session.navigate(`${appOrigin}/calc/bmi`);
+    const addLink = (id: string, href: string) =>
+      session.execute(
+        `const a = document.createElement('a');
+         a.id = arguments[0]; a.href = arguments[1]; a.target = '_blank'; a.textContent = arguments[0];
+         a.style.display = 'block'; a.style.padding = '8px';
+         document.body.prepend(a);`,
+        id,
+        href,
+      );
+    await addLink('ftp-link', 'ftp://example.org/file');
+    await addLink('app-link', '/calc/none');
+    await addLink('https-link', 'https://example.org/quorvex-test');
+
+    await (await session.find('#ftp-link')).click();
+    await (await session.find('#app-link')).click();
+    await (await session.find('#https-link')).click();
+
+    const opened = await session.waitFor(
+      () => sandbox.opened(),
+      (urls) => urls.length > 0,
+    );
+    expect(opened).toEqual(['https://example.org/quorvex-test']);
+    expect(await session.url()).toBe(`${appOrigin}/calc/bmi`);
+    expect(await (await session.find('.calc-page__title')).text()).toBe('BMI计算器');
+  });
+});
+
+describe('local storage', () => {
+  test('survives a restart', async () => {
+    await session.navigate(`${appOrigin}/`);
+    const stamp = `kept-${Date.now()}`;
+    await session.execute('localStorage.setItem("quorvex-window-test", arguments[0])', stamp);
+    await session.close();
+
+    session = await driver.open();
+    expect(await session.execute<string>('return localStorage.getItem("quorvex-window-test")')).toBe(
+      stamp,
+    );
+  });
+});
