@@ -58,7 +58,7 @@ test-window: build
 
 bench: build
 	$(BUILD_DIR)/host_bench
-	$(XVFB) node --experimental-strip-types bench/startup.ts
+	$(XVFB) npx vitest run -c bench/vitest.config.ts
 
 format:
 	npx prettier --write --log-level warn .

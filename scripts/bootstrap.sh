@@ -12,7 +12,7 @@ debian_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth webkit2gtk-driver
   chromium
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-noto-color-emoji
 )
 
 missing=()

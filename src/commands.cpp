@@ -38,7 +38,8 @@ CommandReply CommandHandler::handle(std::string_view message_json) const {
     return CommandReply::failure("malformed command message: no command name");
   }
   const auto args_member = message.find("args");
-  const nlohmann::json args = args_member == message.end() ? nlohmann::json::object() : *args_member;
+  const nlohmann::json args =
+      args_member == message.end() ? nlohmann::json::object() : *args_member;
 
   const auto& command = name->get_ref<const std::string&>();
   if (command == "greet") return greet(args);

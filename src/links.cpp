@@ -20,8 +20,8 @@ bool is_scheme_char(char c) {
 // a handler see a different URL from the one that was checked.
 bool is_url_char(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  return byte > 0x20 && byte < 0x7f && c != '"' && c != '<' && c != '>' && c != '\\' &&
-         c != '^' && c != '`' && c != '{' && c != '|' && c != '}';
+  return byte > 0x20 && byte < 0x7f && c != '"' && c != '<' && c != '>' && c != '\\' && c != '^' &&
+         c != '`' && c != '{' && c != '|' && c != '}';
 }
 
 std::string lower(std::string_view text) {
@@ -48,8 +48,7 @@ bool has_web_authority(std::string_view rest) {
   if (host.empty()) return false;
   if (colon != std::string_view::npos) {
     const auto port = host_and_port.substr(colon + 1);
-    if (!std::all_of(port.begin(), port.end(),
-                     [](unsigned char c) { return std::isdigit(c); }))
+    if (!std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }))
       return false;
   }
   return true;

@@ -29,7 +29,8 @@ std::variant<Command, std::string> parse_options(std::span<const std::string_vie
     }
   }
   if (serve_address) {
-    if (automation) return std::string("--automation drives the window; it does not go with --serve");
+    if (automation)
+      return std::string("--automation drives the window; it does not go with --serve");
     return ServeOverHttp{*serve_address};
   }
   return OpenWindow{automation};

@@ -80,8 +80,7 @@ void serve_documents(const BundledAssetTable& table, const ListenAddress& addres
     throw std::runtime_error("cannot listen on " + url_host(address.host) + ":" +
                              std::to_string(port));
   }
-  out << "Serving Quorvex on http://" << url_host(address.host) << ':' << port << '/'
-      << std::endl;
+  out << "Serving Quorvex on http://" << url_host(address.host) << ':' << port << '/' << std::endl;
   if (!server.listen_after_bind()) throw std::runtime_error("the server stopped with an error");
 }
 

@@ -11,7 +11,7 @@
 namespace quorvex {
 
 struct ListenAddress {
-  std::string host;  // a numeric loopback address
+  std::string host;    // a numeric loopback address
   std::uint16_t port;  // 0: any free port
 };
 

@@ -89,9 +89,24 @@ const handedOverCases: [string, string, Parameters<Page['click']>[1], string][] 
   ['the scheme and host in capitals', '#blank-upper', {}, 'https://example.org/Path'],
   ['a target="_blank" mailto link', '#blank-mailto', {}, 'mailto:nurse@example.org'],
   ['a target="_blank" tel link', '#blank-tel', {}, 'tel:+8610120'],
-  ['a click on an element inside the anchor', '#blank-https .inner', {}, 'https://example.org/a?b=1'],
-  ['a Ctrl-click on a same-window link', '#same-window-https', { modifiers: ['Control'] }, 'https://example.org/same'],
-  ['a Shift-click on a same-window link', '#same-window-https', { modifiers: ['Shift'] }, 'https://example.org/same'],
+  [
+    'a click on an element inside the anchor',
+    '#blank-https .inner',
+    {},
+    'https://example.org/a?b=1',
+  ],
+  [
+    'a Ctrl-click on a same-window link',
+    '#same-window-https',
+    { modifiers: ['Control'] },
+    'https://example.org/same',
+  ],
+  [
+    'a Shift-click on a same-window link',
+    '#same-window-https',
+    { modifiers: ['Shift'] },
+    'https://example.org/same',
+  ],
   ['an anchor inside a shadow root', '#shadow-host b', {}, 'https://example.org/shadow'],
 ];
 

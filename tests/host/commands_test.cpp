@@ -1,9 +1,9 @@
+#include "commands.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "commands.hpp"
 
 namespace {
 
@@ -63,8 +63,8 @@ TEST_F(Commands, MalformedMessagesGetAnErrorReply) {
 }
 
 TEST_F(Commands, OpenExternalUrlHandsOverOnlyUrlsInScope) {
-  for (const char* url : {"https://example.org/a?b=c", "HTTP://example.org", "mailto:a@b.cn",
-                          "tel:+8610"}) {
+  for (const char* url :
+       {"https://example.org/a?b=c", "HTTP://example.org", "mailto:a@b.cn", "tel:+8610"}) {
     const auto reply =
         handler.handle(R"({"cmd":"open_external_url","args":{"url":")" + std::string(url) + "\"}}");
     EXPECT_TRUE(reply.ok) << url;
@@ -86,8 +86,9 @@ TEST_F(Commands, OpenExternalUrlRefusesOtherUrlsSilently) {
 }
 
 TEST_F(Commands, OpenExternalUrlRejectsAMissingOrNonTextUrl) {
-  for (const char* message : {R"({"cmd":"open_external_url","args":{}})",
-                              R"({"cmd":"open_external_url","args":{"url":{"href":"https://x"}}})"}) {
+  for (const char* message :
+       {R"({"cmd":"open_external_url","args":{}})",
+        R"({"cmd":"open_external_url","args":{"url":{"href":"https://x"}}})"}) {
     const auto reply = handler.handle(message);
     EXPECT_FALSE(reply.ok) << message;
   }

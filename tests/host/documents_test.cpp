@@ -1,3 +1,5 @@
+#include "documents.hpp"
+
 #include <brotli/encode.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,6 @@
 
 #include "assets.hpp"
 #include "content_types.hpp"
-#include "documents.hpp"
 
 namespace fs = std::filesystem;
 
@@ -76,8 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
     PathsAndFallback, ServeDocument,
     testing::Values(Served{"/", "/index.html"}, Served{"/index.html", ""},
                     Served{"/calc/bmi", "/index.html"}, Served{"/calc/", "/index.html"},
-                    Served{"/nav", "/index.html"}, Served{"/assets/index-missing.js", "/index.html"},
-                    Served{"/logo.svg", ""}, Served{"/logo.svg?v=2", "/logo.svg"},
+                    Served{"/nav", "/index.html"},
+                    Served{"/assets/index-missing.js", "/index.html"}, Served{"/logo.svg", ""},
+                    Served{"/logo.svg?v=2", "/logo.svg"},
                     Served{"/calc/bmi?from=home#top", "/index.html"},
                     Served{"/../../etc/passwd", "/index.html"}, Served{"", "/index.html"},
                     Served{"/LOGO.SVG", "/index.html"}, Served{"/logo.svg/", "/index.html"}));
@@ -145,15 +147,14 @@ TEST(Decompress, RefusesStoredBytesThatDoNotMatchTheirSize) {
   EXPECT_THROW(quorvex::decompress(too_short), std::runtime_error);
 
   const std::string garbage = "not brotli at all";
-  const quorvex::BundledAsset corrupt{"/index.html", "text/html; charset=utf-8",
-                                      bytes_of(garbage), 40};
+  const quorvex::BundledAsset corrupt{"/index.html", "text/html; charset=utf-8", bytes_of(garbage),
+                                      40};
   EXPECT_THROW(quorvex::decompress(corrupt), std::runtime_error);
 }
 
 TEST(ServeDocument, FailsLoudlyWithoutAPageDocument) {
   const std::string logo = compress("<svg/>");
-  const quorvex::BundledAsset only_logo[] = {
-      {"/logo.svg", "image/svg+xml", bytes_of(logo), 6}};
+  const quorvex::BundledAsset only_logo[] = {{"/logo.svg", "image/svg+xml", bytes_of(logo), 6}};
   const quorvex::BundledAssetTable table{only_logo};
   EXPECT_EQ(quorvex::serve_document(table, "/logo.svg").body, "<svg/>");
   EXPECT_THROW(quorvex::serve_document(table, "/calc/bmi"), std::logic_error);

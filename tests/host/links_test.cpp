@@ -1,8 +1,8 @@
+#include "links.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "links.hpp"
 
 namespace {
 

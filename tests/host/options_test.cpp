@@ -1,9 +1,9 @@
+#include "options.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "options.hpp"
 
 namespace {
 

@@ -95,8 +95,8 @@ describe('local storage', () => {
     await session.close();
 
     session = await driver.open();
-    expect(await session.execute<string>('return localStorage.getItem("quorvex-window-test")')).toBe(
-      stamp,
-    );
+    expect(
+      await session.execute<string>('return localStorage.getItem("quorvex-window-test")'),
+    ).toBe(stamp);
   });
 });

@@ -88,9 +88,9 @@ class WebKitGtkShell final : public DesktopShell {
     GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
     if (intercept_links_) {
       const std::string source(embedded::click_interceptor_js());
-      WebKitUserScript* script = webkit_user_script_new(
-          source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+      WebKitUserScript* script =
+          webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
       webkit_user_content_manager_add_script(content.get(), script);
       webkit_user_script_unref(script);
     }
@@ -183,12 +183,11 @@ class WebKitGtkShell final : public DesktopShell {
     // the default handler, except for the clicks the page's link rules leave
     // alone: another button than the primary one, or Meta, Super or Alt held.
     webkit_policy_decision_ignore(decision);
-    const bool link_click = webkit_navigation_action_get_navigation_type(action) ==
-                            WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
-    const bool left_alone =
-        link_click && (webkit_navigation_action_get_mouse_button(action) != 1 ||
-                       (webkit_navigation_action_get_modifiers(action) &
-                        (GDK_MOD1_MASK | GDK_META_MASK | GDK_SUPER_MASK)) != 0);
+    const bool link_click =
+        webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+    const bool left_alone = link_click && (webkit_navigation_action_get_mouse_button(action) != 1 ||
+                                           (webkit_navigation_action_get_modifiers(action) &
+                                            (GDK_MOD1_MASK | GDK_META_MASK | GDK_SUPER_MASK)) != 0);
     if (!left_alone && uri != nullptr && is_external_url_allowed(uri)) {
       self->open_with_default_handler(uri);
     }

@@ -1,0 +1,11 @@
+import { defineConfig } from 'vitest/config';
+
+// Benchmarks of the real executable; run with `make bench` (under xvfb-run).
+export default defineConfig({
+  test: {
+    root: import.meta.dirname,
+    include: ['**/*.bench.ts'],
+    environment: 'node',
+    testTimeout: 300_000,
+  },
+});

@@ -1,0 +1,147 @@
+import { fireEvent, render, screen, waitFor } from '@testing-library/preact';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi, type MockInstance } from 'vitest';
+import { Router } from 'wouter-preact';
+import { memoryLocation } from 'wouter-preact/memory-location';
+import { App } from './App';
+
+const DISCLAIMER = '⚠️ 仅供辅助参考，不构成诊疗建议。临床决策请以最新指南及上级医师意见为准。';
+
+let scrollTo: MockInstance<typeof window.scrollTo>;
+
+beforeEach(() => {
+  scrollTo = vi.spyOn(window, 'scrollTo').mockImplementation(() => {});
+});
+
+afterEach(() => {
+  vi.restoreAllMocks();
+  setScrollY(0);
+});
+
+function setScrollY(offset: number) {
+  Object.defineProperty(window, 'scrollY', { value: offset, configurable: true, writable: true });
+}
+
+function renderAt(path: string) {
+  const location = memoryLocation({ path });
+  const view = render(
+    <Router hook={location.hook}>
+      <App />
+    </Router>,
+  );
+  return { ...view, navigate: location.navigate };
+}
+
+const topButton = () => screen.getByTitle('滚动到顶部');
+const bottomButton = () => screen.getByTitle('滚动到底部');
+
+describe('CalculatorPage for a registered tool', () => {
+  it('frames the form with header, description and disclaimer in order', () => {
+    const { container } = renderAt('/calc/bmi');
+
+    expect(screen.getByRole('button', { name: '← 返回' })).toHaveClass('calc-page__back');
+    expect(screen.getByRole('heading', { name: 'BMI计算器' })).toHaveClass('calc-page__title');
+    expect(container.querySelector('.calc-page__version')).toHaveTextContent(/^v1\.0\.0$/);
+    const badges = [...container.querySelectorAll('.calc-page__badge')].map((b) => b.textContent);
+    expect(badges).toEqual(['common', 'endocrine']);
+
+    const content = container.querySelector('.calc-page__content');
+    const parts = [...(content?.children ?? [])].map((child) => child.className);
+    expect(parts).toEqual(['calc-page__desc', 'bmi-calculator', 'calc-page__disclaimer']);
+    expect(content?.children[0]).toHaveTextContent(/^身体质量指数评估$/);
+    expect(content?.children[2].textContent).toBe(DISCLAIMER);
+  });
+
+  it('goes one step back in history from the back button', async () => {
+    const back = vi.spyOn(window.history, 'back').mockImplementation(() => {});
+    renderAt('/calc/bmi');
+    await userEvent.click(screen.getByRole('button', { name: '← 返回' }));
+    expect(back).toHaveBeenCalledTimes(1);
+  });
+
+  it('scrolls to the top at once on entry and on each change of id, not on other updates', async () => {
+    const { navigate } = renderAt('/calc/bmi');
+    expect(scrollTo).toHaveBeenCalledTimes(1);
+    expect(scrollTo).toHaveBeenLastCalledWith({ top: 0, left: 0, behavior: 'instant' });
+
+    await userEvent.type(screen.getByLabelText('身高 (cm)'), '170');
+    expect(scrollTo).toHaveBeenCalledTimes(1);
+
+    navigate('/calc/none');
+    await screen.findByText('未找到该计算器');
+    expect(scrollTo).toHaveBeenCalledTimes(2);
+    expect(scrollTo).toHaveBeenLastCalledWith({ top: 0, left: 0, behavior: 'instant' });
+  });
+
+  it('starts the form afresh on every visit', async () => {
+    const { navigate } = renderAt('/calc/bmi');
+    await userEvent.type(screen.getByLabelText('身高 (cm)'), '170');
+    navigate('/');
+    await waitFor(() => expect(screen.queryByLabelText('身高 (cm)')).toBeNull());
+    navigate('/calc/bmi');
+    expect(await screen.findByLabelText('身高 (cm)')).toHaveValue(null);
+  });
+});
+
+describe('CalculatorPage floating buttons', () => {
+  it.each([
+    [0, '0'],
+    [300, '0'],
+    [301, '1'],
+    [2000, '1'],
+  ])('▲ at scroll offset %d has opacity %s', (offset, opacity) => {
+    renderAt('/calc/bmi');
+    setScrollY(offset);
+    fireEvent.scroll(window);
+    expect(topButton()).toHaveStyle({ opacity });
+  });
+
+  it.each([
+    [300, '0'],
+    [301, '1'],
+  ])('▲ on a screen opened at scroll offset %d has opacity %s', (offset, opacity) => {
+    setScrollY(offset);
+    renderAt('/calc/bmi');
+    expect(topButton()).toHaveStyle({ opacity });
+  });
+
+  it('scrolls smoothly to the top, even while ▲ is transparent, and to the bottom', async () => {
+    Object.defineProperty(document.documentElement, 'scrollHeight', {
+      value: 2400,
+      configurable: true,
+    });
+    renderAt('/calc/bmi');
+    scrollTo.mockClear();
+
+    await userEvent.click(topButton());
+    expect(scrollTo).toHaveBeenLastCalledWith({ top: 0, behavior: 'smooth' });
+    await userEvent.click(bottomButton());
+    expect(scrollTo).toHaveBeenLastCalledWith({ top: 2400, behavior: 'smooth' });
+    expect(topButton()).toHaveTextContent('▲');
+    expect(bottomButton()).toHaveTextContent('▼');
+    Reflect.deleteProperty(document.documentElement, 'scrollHeight');
+  });
+
+  it('stops listening to scrolling when the screen goes away', () => {
+    const add = vi.spyOn(window, 'addEventListener');
+    const remove = vi.spyOn(window, 'removeEventListener');
+    const { unmount } = renderAt('/calc/bmi');
+    const listener = add.mock.calls.find(([type]) => type === 'scroll')?.[1];
+    expect(listener).toBeDefined();
+
+    unmount();
+    expect(remove).toHaveBeenCalledWith('scroll', listener);
+  });
+});
+
+describe('CalculatorPage for an unknown id', () => {
+  it('shows only the not-found block, without a back button', () => {
+    const { container } = renderAt('/calc/none');
+    const block = container.querySelector('.app')?.firstElementChild;
+    expect(block?.className).toBe('calc-page calc-page--not-found');
+    expect(screen.getByRole('heading', { name: '未找到该计算器' })).toBeInTheDocument();
+    expect(screen.getByText('请返回首页重新选择')).toBeInTheDocument();
+    expect(screen.queryByRole('button')).toBeNull();
+    expect(container.querySelector('.calc-page__disclaimer')).toBeNull();
+  });
+});

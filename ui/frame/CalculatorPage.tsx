@@ -1,0 +1,95 @@
+import { useEffect, useLayoutEffect, useState } from 'preact/hooks';
+import { useParams } from 'wouter-preact';
+import { getCalculatorById } from './registry';
+import type { CalculatorEntry } from './types';
+
+const DISCLAIMER = '⚠️ 仅供辅助参考，不构成诊疗建议。临床决策请以最新指南及上级医师意见为准。';
+
+/** The scroll-to-top button shows once the window is scrolled more than 300 px. */
+const isScrolledDown = () => window.scrollY > 300;
+
+/** The screen of route `/calc/:id`: one tool's form in the common frame. */
+export function CalculatorPage() {
+  const { id = '' } = useParams<{ id: string }>();
+
+  // A new tool starts at the top, before it is painted at the old offset and
+  // without an animation sweeping over the page.
+  useLayoutEffect(() => {
+    window.scrollTo({ top: 0, left: 0, behavior: 'instant' });
+  }, [id]);
+
+  const entry = getCalculatorById(id);
+  if (!entry) {
+    return (
+      <div class="calc-page calc-page--not-found">
+        <h2>未找到该计算器</h2>
+        <p>请返回首页重新选择</p>
+      </div>
+    );
+  }
+  return <CalculatorScreen entry={entry} />;
+}
+
+function CalculatorScreen({ entry }: { entry: CalculatorEntry }) {
+  const { meta, Component } = entry;
+  return (
+    <div class="calc-page">
+      <header class="calc-page__header">
+        <button type="button" class="calc-page__back" onClick={() => window.history.back()}>
+          ← 返回
+        </button>
+        <div class="calc-page__heading">
+          <h1 class="calc-page__title">{meta.name}</h1>
+          <span class="calc-page__version">v{meta.version}</span>
+          {meta.department.map((department) => (
+            <span key={department} class="calc-page__badge">
+              {department}
+            </span>
+          ))}
+        </div>
+      </header>
+      <main class="calc-page__content">
+        <p class="calc-page__desc">{meta.description}</p>
+        {/* Keyed by tool so that every visit starts from the form's own defaults. */}
+        <Component key={meta.id} />
+        <p class="calc-page__disclaimer">{DISCLAIMER}</p>
+      </main>
+      <ScrollButtons />
+    </div>
+  );
+}
+
+function ScrollButtons() {
+  const [scrolledDown, setScrolledDown] = useState(isScrolledDown);
+
+  useEffect(() => {
+    const onScroll = () => setScrolledDown(isScrolledDown());
+    window.addEventListener('scroll', onScroll, { passive: true });
+    return () => window.removeEventListener('scroll', onScroll);
+  }, []);
+
+  return (
+    <div class="calc-page__fab">
+      {/* Only faded out while near the top; it stays clickable. */}
+      <button
+        type="button"
+        class="calc-page__fab-btn"
+        title="滚动到顶部"
+        style={{ opacity: scrolledDown ? 1 : 0 }}
+        onClick={() => window.scrollTo({ top: 0, behavior: 'smooth' })}
+      >
+        ▲
+      </button>
+      <button
+        type="button"
+        class="calc-page__fab-btn"
+        title="滚动到底部"
+        onClick={() =>
+          window.scrollTo({ top: document.documentElement.scrollHeight, behavior: 'smooth' })
+        }
+      >
+        ▼
+      </button>
+    </div>
+  );
+}

@@ -1,0 +1,18 @@
+import { Route, Switch } from 'wouter-preact';
+import { CalculatorPage } from './CalculatorPage';
+
+/**
+ * The screens by path. A route without a component renders an empty frame,
+ * as does any path that matches no route (`/index.html`, `/calc/`).
+ */
+export function Routes() {
+  return (
+    <Switch>
+      <Route path="/" />
+      <Route path="/calc/:id" component={CalculatorPage} />
+      <Route path="/unit-convert" />
+      <Route path="/abbrev" />
+      <Route path="/nav" />
+    </Switch>
+  );
+}

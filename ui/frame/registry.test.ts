@@ -1,0 +1,49 @@
+import { describe, expect, it } from 'vitest';
+import { bmiEntry } from '../tools/bmi';
+import { departments } from './departments';
+import { calculatorRegistry, getCalculatorById, getCalculatorsByIds } from './registry';
+
+describe('calculator registry', () => {
+  it('lists every tool once, under an id usable in /calc/:id', () => {
+    const ids = calculatorRegistry.map((entry) => entry.meta.id);
+    expect(new Set(ids).size).toBe(ids.length);
+    for (const id of ids) expect(id).toMatch(/^[a-z0-9]+(-[a-z0-9]+)*$/);
+  });
+
+  it('names only known departments, at least one per tool', () => {
+    const known = new Set<string>(departments.map((d) => d.id));
+    for (const { meta } of calculatorRegistry) {
+      expect(meta.department.length).toBeGreaterThan(0);
+      for (const id of meta.department) expect(known).toContain(id);
+    }
+  });
+
+  it('starts with the BMI tool', () => {
+    expect(calculatorRegistry[0]).toBe(bmiEntry);
+  });
+});
+
+describe('getCalculatorById', () => {
+  it('finds every registered tool by its id', () => {
+    for (const entry of calculatorRegistry) expect(getCalculatorById(entry.meta.id)).toBe(entry);
+  });
+
+  it.each(['none', '', 'BMI', ' bmi', 'constructor', 'toString'])('finds nothing for %j', (id) => {
+    expect(getCalculatorById(id)).toBeUndefined();
+  });
+});
+
+describe('getCalculatorsByIds', () => {
+  it('follows the order of the given ids, not the registry order', () => {
+    const reversed = [...calculatorRegistry].reverse();
+    expect(getCalculatorsByIds(reversed.map((entry) => entry.meta.id))).toEqual(reversed);
+  });
+
+  it('drops ids that name no tool and keeps each occurrence of the others', () => {
+    expect(getCalculatorsByIds(['none', 'bmi', 'sofa-x', 'bmi'])).toEqual([bmiEntry, bmiEntry]);
+  });
+
+  it('gives an empty list for no ids', () => {
+    expect(getCalculatorsByIds([])).toEqual([]);
+  });
+});

@@ -1,0 +1,10 @@
+import type { CalculatorMeta } from '../../frame/types';
+
+export const bmiMeta: CalculatorMeta = {
+  id: 'bmi',
+  name: 'BMI计算器',
+  department: ['common', 'endocrine'],
+  description: '身体质量指数评估',
+  reference: '中国肥胖预防和控制蓝皮书2023',
+  version: '1.0.0',
+};
