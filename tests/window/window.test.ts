@@ -20,15 +20,16 @@ afterAll(async () => {
 const appOrigin = 'quorvex://localhost';
 
 describe('the Quorvex window', () => {
-  test('starts on the root of the app origin with the page mounted', async () => {
+  test('starts on the home screen at the root of the app origin', async () => {
     expect(await session.url()).toBe(`${appOrigin}/`);
     expect(await session.title()).toBe('Quorvex助手');
-    const mounted = await session.waitFor(
-      () => session.execute<boolean>('return document.querySelector("#root > .app") !== null'),
-      Boolean,
+    const title = await session.waitFor(
+      () =>
+        session.execute<string>('return document.querySelector(".home__title")?.textContent ?? ""'),
+      (text) => text !== '',
     );
-    expect(mounted).toBe(true);
-    expect(await session.execute<string>('return location.pathname')).toBe('/');
+    expect(title).toBe('Quorvex');
+    expect(await (await session.find('.calculator-card__title')).text()).toBe('BMI计算器');
   });
 
   test('computes a BMI', async () => {
@@ -88,7 +89,7 @@ describe('the Quorvex window', () => {
 });
 
 describe('local storage', () => {
-  test('survives a restart', async () => {
+  test('survives a restart, and with it the recent tools', async () => {
     await session.navigate(`${appOrigin}/`);
     const stamp = `kept-${Date.now()}`;
     await session.execute('localStorage.setItem("quorvex-window-test", arguments[0])', stamp);

@@ -1,6 +1,7 @@
 import { useEffect, useLayoutEffect, useState } from 'preact/hooks';
 import { useParams } from 'wouter-preact';
 import { getCalculatorById } from './registry';
+import { useHistoryStore } from './stores/historyStore';
 import type { CalculatorEntry } from './types';
 
 const DISCLAIMER = '⚠️ 仅供辅助参考，不构成诊疗建议。临床决策请以最新指南及上级医师意见为准。';
@@ -19,6 +20,12 @@ export function CalculatorPage() {
   }, [id]);
 
   const entry = getCalculatorById(id);
+  const addHistory = useHistoryStore((state) => state.addHistory);
+  // Every visit to a tool is recorded; the home screen's "最近使用" shows the latest ones.
+  useEffect(() => {
+    if (entry) addHistory({ calculatorId: entry.meta.id });
+  }, [entry]);
+
   if (!entry) {
     return (
       <div class="calc-page calc-page--not-found">

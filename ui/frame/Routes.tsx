@@ -1,5 +1,6 @@
 import { Route, Switch } from 'wouter-preact';
 import { CalculatorPage } from './CalculatorPage';
+import { HomePage } from './home/HomePage';
 
 /**
  * The screens by path. A route without a component renders an empty frame,
@@ -8,7 +9,7 @@ import { CalculatorPage } from './CalculatorPage';
 export function Routes() {
   return (
     <Switch>
-      <Route path="/" />
+      <Route path="/" component={HomePage} />
       <Route path="/calc/:id" component={CalculatorPage} />
       <Route path="/unit-convert" />
       <Route path="/abbrev" />

@@ -47,3 +47,22 @@ describe('getCalculatorsByIds', () => {
     expect(getCalculatorsByIds([])).toEqual([]);
   });
 });
+
+describe('the registered tools', () => {
+  it('match the catalogue, in its order', async () => {
+    const { catalogue } = await import('./catalogue.fixture');
+    const position = (id: string) => catalogue.findIndex((entry) => entry.meta.id === id);
+    const positions = calculatorRegistry.map((entry) => position(entry.meta.id));
+    expect(positions).not.toContain(-1);
+    expect([...positions].sort((a, b) => a - b)).toEqual(positions);
+    for (const { meta } of calculatorRegistry) {
+      const expected = catalogue[position(meta.id)].meta;
+      expect([meta.name, meta.department, meta.description, meta.version]).toEqual([
+        expected.name,
+        expected.department,
+        expected.description,
+        expected.version,
+      ]);
+    }
+  });
+});

@@ -1,21 +1,26 @@
 import { bmiEntry } from '../tools/bmi';
 import type { CalculatorEntry } from './types';
 
+/** Lookups over a fixed, ordered list of tools; the id map is built once. */
+export function createCalculatorRegistry(entries: readonly CalculatorEntry[]) {
+  const entriesById: ReadonlyMap<string, CalculatorEntry> = new Map(
+    entries.map((entry) => [entry.meta.id, entry]),
+  );
+  return {
+    entries,
+    getCalculatorById: (id: string): CalculatorEntry | undefined => entriesById.get(id),
+    /** The entries named by `ids`, in the order of `ids`; ids naming no tool are dropped. */
+    getCalculatorsByIds: (ids: readonly string[]): CalculatorEntry[] =>
+      ids.flatMap((id) => entriesById.get(id) ?? []),
+  };
+}
+
 /**
  * Every tool, in the fixed order of the home screen's unfiltered list and of
  * equally ranked search results. A new tool adds its entry at its place here.
  */
-export const calculatorRegistry: readonly CalculatorEntry[] = [bmiEntry];
+const registry = createCalculatorRegistry([bmiEntry]);
 
-const entriesById: ReadonlyMap<string, CalculatorEntry> = new Map(
-  calculatorRegistry.map((entry) => [entry.meta.id, entry]),
-);
-
-export function getCalculatorById(id: string): CalculatorEntry | undefined {
-  return entriesById.get(id);
-}
-
-/** The entries named by `ids`, in the order of `ids`; ids naming no tool are dropped. */
-export function getCalculatorsByIds(ids: readonly string[]): CalculatorEntry[] {
-  return ids.flatMap((id) => entriesById.get(id) ?? []);
-}
+export const calculatorRegistry = registry.entries;
+export const getCalculatorById = registry.getCalculatorById;
+export const getCalculatorsByIds = registry.getCalculatorsByIds;

@@ -1,0 +1,41 @@
+import type { CalculatorEntry } from '../types';
+
+interface CalculatorCardProps {
+  entry: CalculatorEntry;
+  onChoose: () => void;
+}
+
+/** One tool on the home screen; chosen by a click, or Enter or Space while focused. */
+export function CalculatorCard({ entry, onChoose }: CalculatorCardProps) {
+  const { meta } = entry;
+  return (
+    <div
+      class="calculator-card"
+      role="button"
+      tabIndex={0}
+      onClick={onChoose}
+      onKeyDown={(event) => {
+        if (event.key === 'Enter' || event.key === ' ') {
+          // Space would otherwise scroll the page.
+          event.preventDefault();
+          onChoose();
+        }
+      }}
+    >
+      <div>
+        <h3 class="calculator-card__title">{meta.name}</h3>
+        <p class="calculator-card__desc">{meta.description}</p>
+      </div>
+      <div>
+        <div class="calculator-card__depts">
+          {meta.department.map((department) => (
+            <span key={department} class="calculator-card__badge">
+              {department}
+            </span>
+          ))}
+        </div>
+        <div class="calculator-card__version">v{meta.version}</div>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,265 @@
+import { fireEvent, render, screen, within } from '@testing-library/preact';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { Router } from 'wouter-preact';
+import { memoryLocation } from 'wouter-preact/memory-location';
+import { App } from '../App';
+import { useHistoryStore } from '../stores/historyStore';
+import { useSearchStore } from '../stores/searchStore';
+import { useSettingsStore } from '../stores/settingsStore';
+
+// The home screen's counts are those of the full catalogue of 25 tools.
+vi.mock('../registry', async (importOriginal) => {
+  const actual = await importOriginal<typeof import('../registry')>();
+  const { catalogue } = await import('../catalogue.fixture');
+  const registry = actual.createCalculatorRegistry(catalogue);
+  return {
+    ...actual,
+    calculatorRegistry: registry.entries,
+    getCalculatorById: registry.getCalculatorById,
+    getCalculatorsByIds: registry.getCalculatorsByIds,
+  };
+});
+
+function renderHome() {
+  const location = memoryLocation({ path: '/', record: true });
+  const view = render(
+    <Router hook={location.hook}>
+      <App />
+    </Router>,
+  );
+  return { ...view, location };
+}
+
+const cardTitles = () =>
+  [...document.querySelectorAll('.home__section:last-of-type .calculator-card__title')].map(
+    (title) => title.textContent,
+  );
+const heading = () =>
+  document.querySelector('.home__section:last-of-type .home__section-title')?.textContent;
+const toggle = () => document.querySelector('.home__show-more');
+const activeButtons = () =>
+  [...document.querySelectorAll('.dept-nav__item--active')].map((b) => b.textContent);
+const departmentButton = (name: string) => {
+  const button = [...document.querySelectorAll<HTMLElement>('.dept-nav__item')].find(
+    (item) => (item.querySelector('.dept-nav__name')?.textContent ?? item.textContent) === name,
+  );
+  if (!button) throw new Error(`no department button ${name}`);
+  return button;
+};
+const search = () => screen.getByPlaceholderText('搜索工具名称、简写...');
+
+beforeEach(() => {
+  vi.spyOn(window, 'scrollTo').mockImplementation(() => {});
+  useSearchStore.setState(useSearchStore.getInitialState(), true);
+  useHistoryStore.setState({ history: [] });
+  useSettingsStore.getState().resetSettings();
+  localStorage.clear();
+});
+
+afterEach(() => vi.restoreAllMocks());
+
+describe('the home screen at start', () => {
+  it('shows header, all 25 tools in registry order with "收起", and the footer', () => {
+    renderHome();
+    expect(screen.getByRole('img', { name: 'Quorvex' })).toHaveAttribute('src', '/logo.svg');
+    expect(screen.getByRole('heading', { name: 'Quorvex' })).toHaveClass('home__title');
+    expect(screen.getByText('Quorvex助手')).toHaveClass('home__subtitle');
+    expect(cardTitles()).toHaveLength(25);
+    expect(cardTitles().slice(0, 3)).toEqual(['BMI计算器', 'CHA₂DS₂-VASc评分', 'SOFA评分']);
+    expect(heading()).toBe('常用工具');
+    expect(toggle()).toHaveTextContent(/^收起$/);
+    expect(activeButtons()).toEqual(['全部']);
+    expect(screen.queryByText('最近使用')).toBeNull();
+    expect(screen.getByText('⚠️ 仅供辅助参考，不构成诊疗建议')).toBeInTheDocument();
+    expect(document.querySelector('.home__footer .home__version')).toHaveTextContent(/^v1\.0\.0$/);
+  });
+
+  it('offers every department that a tool serves, after "全部"', () => {
+    renderHome();
+    const names = [...document.querySelectorAll('.dept-nav__item')].map((b) => b.textContent);
+    expect(names).toHaveLength(16);
+    expect(names[0]).toBe('全部');
+    expect(names[1]).toBe('📊常用工具');
+    expect(names.some((name) => name?.includes('肿瘤科'))).toBe(false);
+  });
+
+  it('writes nothing to storage', () => {
+    const setItem = vi.spyOn(Storage.prototype, 'setItem');
+    renderHome();
+    expect(setItem).not.toHaveBeenCalled();
+  });
+
+  it('draws a card with title, description, department ids and version', () => {
+    renderHome();
+    const card = document.querySelector('.calculator-card') as HTMLElement;
+    expect(card).toHaveAttribute('role', 'button');
+    expect(card).toHaveAttribute('tabindex', '0');
+    expect(within(card).getByText('身体质量指数评估')).toHaveClass('calculator-card__desc');
+    const badges = [...card.querySelectorAll('.calculator-card__badge')].map((b) => b.textContent);
+    expect(badges).toEqual(['common', 'endocrine']);
+    expect(within(card).getByText('v1.0.0')).toHaveClass('calculator-card__version');
+  });
+});
+
+describe('choosing a department', () => {
+  it.each([
+    ['内科', 8, '查看更多 (9)', 17],
+    ['常用工具', 8, '查看更多 (17)', 25],
+    ['儿科', 1, null, 1],
+  ])('%s folds the list to %i cards', async (name, folded, toggleText, all) => {
+    renderHome();
+    await userEvent.click(departmentButton(name));
+    expect(cardTitles()).toHaveLength(folded);
+    if (toggleText === null) {
+      expect(toggle()).toBeNull();
+      return;
+    }
+    expect(toggle()).toHaveTextContent(toggleText);
+    await userEvent.click(toggle()!);
+    expect(cardTitles()).toHaveLength(all);
+    expect(toggle()).toHaveTextContent(/^收起$/);
+  });
+
+  it('shows the one paediatric tool', async () => {
+    renderHome();
+    await userEvent.click(departmentButton('儿科'));
+    expect(cardTitles()).toEqual(['儿童用药换算']);
+  });
+
+  it('marks both "全部" and "常用工具" for common, one button otherwise', async () => {
+    renderHome();
+    await userEvent.click(departmentButton('常用工具'));
+    expect(activeButtons()).toEqual(['全部', '📊常用工具']);
+    await userEvent.click(departmentButton('内科'));
+    expect(activeButtons()).toEqual(['🩺内科']);
+    await userEvent.click(departmentButton('全部'));
+    expect(activeButtons()).toEqual(['全部']);
+    expect(useSearchStore.getState().selectedDepartment).toBeNull();
+  });
+
+  it('falls back to the stored default department once "全部" is chosen', async () => {
+    useSettingsStore.setState({ defaultDepartment: 'cardiology' });
+    renderHome();
+    expect(cardTitles()).toHaveLength(25);
+    await userEvent.click(departmentButton('全部'));
+    expect(cardTitles()).toEqual(['CHA₂DS₂-VASc评分', 'HAS-BLED评分']);
+    expect(activeButtons()).toEqual(['❤️心内科']);
+  });
+});
+
+describe('searching', () => {
+  it.each([
+    ['bmi', '搜索结果 (1)', ['BMI计算器']],
+    ['BMI计算器', '搜索结果 (1)', ['BMI计算器']],
+    ['sofa', '搜索结果 (2)', ['SOFA评分', 'qSOFA评分']],
+  ])('%j lists the ranked results', async (keyword, title, names) => {
+    renderHome();
+    await userEvent.type(search(), keyword);
+    expect(heading()).toBe(title);
+    expect(cardTitles()).toEqual(names);
+    expect(document.querySelector('.dept-nav')).toBeNull();
+    expect(toggle()).toBeNull();
+  });
+
+  it('does not trim: "bmi " finds nothing', async () => {
+    renderHome();
+    await userEvent.type(search(), 'bmi ');
+    expect(heading()).toBe('搜索结果 (0)');
+    expect(screen.getByText('未找到相关计算器')).toHaveClass('home__empty');
+  });
+
+  it('blanks only hide the department bar and count the department list', async () => {
+    renderHome();
+    await userEvent.type(search(), '   ');
+    expect(document.querySelector('.dept-nav')).toBeNull();
+    expect(heading()).toBe('搜索结果 (25)');
+    expect(cardTitles()).toHaveLength(25);
+    expect(toggle()).toBeNull();
+  });
+
+  it('after a department folded the list, shows the first 8 of more results', async () => {
+    renderHome();
+    await userEvent.click(departmentButton('内科'));
+    await userEvent.type(search(), '评分');
+    expect(heading()).toBe('搜索结果 (10)');
+    expect(cardTitles()).toHaveLength(8);
+    expect(toggle()).toBeNull();
+  });
+
+  it('"×" empties the search and brings the department bar back', async () => {
+    renderHome();
+    await userEvent.type(search(), 'gcs');
+    await userEvent.click(screen.getByRole('button', { name: '清除搜索' }));
+    expect(search()).toHaveValue('');
+    expect(useSearchStore.getState().searchKeyword).toBe('');
+    expect(screen.queryByRole('button', { name: '清除搜索' })).toBeNull();
+    expect(document.querySelector('.dept-nav')).not.toBeNull();
+    expect(heading()).toBe('常用工具');
+  });
+});
+
+describe('the recent section', () => {
+  it('shows the last five distinct tools used, dropping ids that name no tool', () => {
+    useHistoryStore.setState({
+      history: ['sofa', 'bmi', 'sofa', 'retired-tool', 'gcs', 'mews', 'pain'].map(
+        (calculatorId, i) => ({ calculatorId, id: String(i), timestamp: i }),
+      ),
+    });
+    renderHome();
+    const recent = document.querySelector('.home__section') as HTMLElement;
+    expect(recent.querySelector('.home__section-title')).toHaveTextContent(/^最近使用$/);
+    const titles = [...recent.querySelectorAll('.calculator-card__title')].map(
+      (t) => t.textContent,
+    );
+    expect(titles).toEqual(['SOFA评分', 'BMI计算器', 'GCS格拉斯哥昏迷量表', 'MEWS评分']);
+  });
+
+  it('hides while a keyword is entered', async () => {
+    useHistoryStore.setState({ history: [{ calculatorId: 'bmi', id: '1', timestamp: 1 }] });
+    renderHome();
+    expect(screen.getByText('最近使用')).toBeInTheDocument();
+    await userEvent.type(search(), ' ');
+    expect(screen.queryByText('最近使用')).toBeNull();
+  });
+});
+
+describe('opening a tool', () => {
+  it.each([
+    ['a click', (card: HTMLElement) => fireEvent.click(card)],
+    ['Enter', (card: HTMLElement) => fireEvent.keyDown(card, { key: 'Enter' })],
+    ['Space', (card: HTMLElement) => fireEvent.keyDown(card, { key: ' ' })],
+  ])('by %s records it, then moves to its screen and into the history', (_how, choose) => {
+    const { location } = renderHome();
+    const pathWhenRecorded: string[] = [];
+    const unsubscribe = useSearchStore.subscribe(() =>
+      pathWhenRecorded.push(location.history!.at(-1)!),
+    );
+    choose(screen.getByText('GCS格拉斯哥昏迷量表').closest('.calculator-card') as HTMLElement);
+    unsubscribe();
+
+    expect(pathWhenRecorded).toEqual(['/']);
+    expect(useSearchStore.getState().recentCalcIds).toEqual(['gcs']);
+    expect(location.history).toEqual(['/', '/calc/gcs']);
+    expect(document.querySelector('.calc-page__title')).toHaveTextContent('GCS格拉斯哥昏迷量表');
+    expect(useHistoryStore.getState().history[0].calculatorId).toBe('gcs');
+  });
+
+  it('keeps the search text and department over a visit to a calculator', async () => {
+    const { location } = renderHome();
+    await userEvent.click(departmentButton('神经科'));
+    await userEvent.type(search(), 'gcs');
+    fireEvent.click(document.querySelector('.calculator-card')!);
+    expect(document.querySelector('.home')).toBeNull();
+
+    location.navigate('/');
+    expect(await screen.findByPlaceholderText('搜索工具名称、简写...')).toHaveValue('gcs');
+    expect(useSearchStore.getState().selectedDepartment).toBe('neurology');
+  });
+
+  it('moves to the web resources screen from the header button', async () => {
+    const { location } = renderHome();
+    await userEvent.click(screen.getByRole('button', { name: '🔗 网络资源导航' }));
+    expect(location.history?.at(-1)).toBe('/nav');
+  });
+});

@@ -1,0 +1,132 @@
+import { useState } from 'preact/hooks';
+import { useLocation } from 'wouter-preact';
+import { departments } from '../departments';
+import { calculatorRegistry, getCalculatorsByIds } from '../registry';
+import { searchCalculators } from '../search';
+import { useHistoryStore } from '../stores/historyStore';
+import { useSearchStore } from '../stores/searchStore';
+import { useSettingsStore } from '../stores/settingsStore';
+import type { CalculatorEntry } from '../types';
+import { CalculatorCard } from './CalculatorCard';
+import { DepartmentNav } from './DepartmentNav';
+import { SearchBar } from './SearchBar';
+import './home.css';
+
+const FOLDED_COUNT = 8;
+const RECENT_COUNT = 5;
+
+// Departments that at least one tool serves, in their fixed order.
+const shownDepartments = departments.filter((department) =>
+  calculatorRegistry.some((entry) => entry.meta.department.some((id) => id === department.id)),
+);
+
+/** The five tools used last, newest first, each once. */
+function recentTools(calculatorIds: readonly unknown[]): CalculatorEntry[] {
+  const distinct = [...new Set(calculatorIds.filter((id) => typeof id === 'string'))];
+  return getCalculatorsByIds(distinct.slice(0, RECENT_COUNT));
+}
+
+function toolsOf(activeDepartment: string): readonly CalculatorEntry[] {
+  if (activeDepartment === 'common' || activeDepartment === 'all') return calculatorRegistry;
+  return calculatorRegistry.filter((entry) =>
+    entry.meta.department.some((id) => id === activeDepartment),
+  );
+}
+
+/** The start screen: every tool as a card, filtered by department or ranked by a search. */
+export function HomePage() {
+  const [, navigate] = useLocation();
+  const {
+    searchKeyword,
+    selectedDepartment,
+    setSearchKeyword,
+    setSelectedDepartment,
+    addRecentCalc,
+  } = useSearchStore();
+  const history = useHistoryStore((state) => state.history);
+  const defaultDepartment = useSettingsStore((state) => state.defaultDepartment);
+  const [unfolded, setUnfolded] = useState(true);
+
+  const keywordEntered = searchKeyword !== '';
+  const searching = searchKeyword.trim() !== '';
+  const activeDepartment = selectedDepartment ?? (defaultDepartment || 'common');
+  const list = searching ? searchCalculators(searchKeyword) : toolsOf(activeDepartment);
+  const shownList = unfolded ? list : list.slice(0, FOLDED_COUNT);
+  const recent = keywordEntered ? [] : recentTools(history.map((entry) => entry?.calculatorId));
+
+  const open = (entry: CalculatorEntry) => {
+    addRecentCalc(entry.meta.id);
+    navigate(`/calc/${entry.meta.id}`);
+  };
+  const cards = (entries: readonly CalculatorEntry[]) => (
+    <div class="home__grid">
+      {entries.map((entry) => (
+        <CalculatorCard key={entry.meta.id} entry={entry} onChoose={() => open(entry)} />
+      ))}
+    </div>
+  );
+
+  return (
+    <div class="home">
+      <header class="home__header">
+        <img class="home__logo" src="/logo.svg" alt="Quorvex" />
+        <h1 class="home__title">Quorvex</h1>
+        <span class="home__subtitle">Quorvex助手</span>
+        <button type="button" class="home__nav-btn" onClick={() => navigate('/nav')}>
+          🔗 网络资源导航
+        </button>
+      </header>
+
+      <SearchBar
+        value={searchKeyword}
+        onChange={setSearchKeyword}
+        placeholder="搜索工具名称、简写..."
+      />
+
+      {!keywordEntered && (
+        <DepartmentNav
+          departments={shownDepartments}
+          activeDepartment={activeDepartment}
+          onChoose={(department) => {
+            setSelectedDepartment(department);
+            setUnfolded(false);
+          }}
+        />
+      )}
+
+      {recent.length > 0 && (
+        <section class="home__section">
+          <h2 class="home__section-title">最近使用</h2>
+          {cards(recent)}
+        </section>
+      )}
+
+      <section class="home__section">
+        <h2 class="home__section-title">
+          {keywordEntered ? `搜索结果 (${list.length})` : '常用工具'}
+        </h2>
+        {list.length === 0 ? (
+          <p class="home__empty">{keywordEntered ? '未找到相关计算器' : '该科室暂无计算器'}</p>
+        ) : (
+          <>
+            {cards(shownList)}
+            {!keywordEntered && list.length > FOLDED_COUNT && (
+              <button
+                type="button"
+                class="home__show-more"
+                onClick={() => setUnfolded((isUnfolded) => !isUnfolded)}
+              >
+                {unfolded ? '收起' : `查看更多 (${list.length - FOLDED_COUNT})`}
+              </button>
+            )}
+          </>
+        )}
+      </section>
+
+      <footer class="home__footer">
+        <p>⚠️ 仅供辅助参考，不构成诊疗建议</p>
+        <p class="home__version">v1.0.0</p>
+      </footer>
+    </div>
+  );
+}

@@ -1,0 +1,62 @@
+import { describe, expect, it } from 'vitest';
+import { catalogue } from './catalogue.fixture';
+import { searchCalculators } from './search';
+
+const ranked = (keyword: string) => searchCalculators(keyword, catalogue).map((e) => e.meta.id);
+
+describe('searchCalculators', () => {
+  it.each([
+    [
+      '评分',
+      [
+        'sofa',
+        'mews',
+        'pain',
+        'cha2ds2',
+        'apache2',
+        'qsofa',
+        'curb65',
+        'wells',
+        'hasbled',
+        'braden',
+      ],
+    ],
+    ['bmi', ['bmi']],
+    ['BMI', ['bmi']],
+    ['bmi ', []],
+    ['sofa', ['sofa', 'qsofa']],
+    ['SOFA评分', ['sofa', 'qsofa']],
+    ['convert', ['unit-convert']],
+    ['房颤', ['cha2ds2', 'hasbled']],
+    ['不存在的工具', []],
+  ])('ranks %j', (keyword, ids) => {
+    expect(ranked(keyword)).toEqual(ids);
+  });
+
+  const tool = (id: string, name: string, description: string) => ({
+    ...catalogue[0],
+    meta: { ...catalogue[0].meta, id, name, description },
+  });
+
+  it('adds the scores up: exact name 100 + name 50, id 30, description 20', () => {
+    const tools = [
+      tool('first', '其他', '含有 abc 的说明'), // 20
+      tool('abc-id', '其他', '说明'), // 30
+      tool('x', 'ABC工具', '说明'), // 50
+      tool('y', 'abc', '说明'), // 150
+      tool('abc', 'ABC工具', 'abc'), // 100
+    ];
+    expect(searchCalculators('abc', tools).map((e) => e.meta.id)).toEqual([
+      'y',
+      'abc',
+      'x',
+      'abc-id',
+      'first',
+    ]);
+  });
+
+  it('keeps registry order among equal scores', () => {
+    const tools = [tool('b', '乙评分', ''), tool('a', '甲评分', ''), tool('c', '丙评分', '')];
+    expect(searchCalculators('评分', tools).map((e) => e.meta.id)).toEqual(['b', 'a', 'c']);
+  });
+});

@@ -1,0 +1,72 @@
+import type { PersistOptions, PersistStorage } from 'zustand/middleware';
+import type { KeyValueStorage } from '../../lib/storage';
+
+/**
+ * Storage keys hold `{"state": {...}, "version": 0}`. This adapter reads them
+ * back leniently: nothing stored, text that is not JSON, or another numeric
+ * version all give the store its defaults, and the stored text is left as it
+ * is until the next change replaces it. A missing or non-numeric version
+ * counts as a match.
+ */
+const STORED_VERSION = 0;
+
+type Stored = Record<string, unknown>;
+
+const isRecord = (value: unknown): value is Stored =>
+  typeof value === 'object' && value !== null && !Array.isArray(value);
+
+function storedStateReader<S>(storage: KeyValueStorage): PersistStorage<S> {
+  return {
+    getItem(key) {
+      const text = storage.getItem(key);
+      if (text === null) return null;
+      let parsed: unknown;
+      try {
+        parsed = JSON.parse(text);
+      } catch {
+        return null;
+      }
+      if (!isRecord(parsed)) return null;
+      if (typeof parsed.version === 'number' && parsed.version !== STORED_VERSION) return null;
+      return { state: (isRecord(parsed.state) ? parsed.state : {}) as S, version: STORED_VERSION };
+    },
+    setItem(key, value) {
+      storage.setItem(key, JSON.stringify(value));
+    },
+    removeItem(key) {
+      storage.removeItem(key);
+    },
+  };
+}
+
+// Same kind of value as the default: a stored field of the wrong kind (say a
+// text where a list belongs) would break the screens that read it.
+const sameKind = (stored: unknown, fallback: unknown) =>
+  Array.isArray(fallback) ? Array.isArray(stored) : typeof stored === typeof fallback;
+
+/**
+ * Persistence of a store under `key`: read once when the store is created
+ * (nothing is written then) and the whole data written after every change.
+ * Loading overwrites each default with the stored field of the same name, one
+ * level deep; fields the store does not know are carried along.
+ */
+export function persistedUnder<S extends object>(
+  key: string,
+  storage: KeyValueStorage,
+): PersistOptions<S, S> {
+  return {
+    name: key,
+    version: STORED_VERSION,
+    storage: storedStateReader<S>(storage),
+    merge(stored, current) {
+      if (!isRecord(stored)) return current;
+      const merged: Stored = { ...(current as Stored) };
+      for (const [field, value] of Object.entries(stored)) {
+        const fallback = (current as Stored)[field];
+        if (typeof fallback === 'function') continue;
+        if (fallback === undefined || sameKind(value, fallback)) merged[field] = value;
+      }
+      return merged as S;
+    },
+  };
+}

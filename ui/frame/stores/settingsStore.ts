@@ -1,0 +1,41 @@
+import { create } from 'zustand';
+import { persist } from 'zustand/middleware';
+import { pageStorage, type KeyValueStorage } from '../../lib/storage';
+import { persistedUnder } from './persisted';
+
+const DEFAULT_SETTINGS = {
+  theme: 'system',
+  defaultDepartment: 'all',
+  resultDecimal: 2,
+};
+
+export interface SettingsState {
+  /** Colour scheme preference. */
+  theme: string;
+  /** The department the home screen falls back to when none is chosen. */
+  defaultDepartment: string;
+  /** Decimals for results. */
+  resultDecimal: number;
+  setTheme(theme: string): void;
+  setDefaultDepartment(department: string): void;
+  setResultDecimal(decimals: number): void;
+  resetSettings(): void;
+}
+
+export function createSettingsStore(storage: KeyValueStorage) {
+  return create<SettingsState>()(
+    persist(
+      (set) => ({
+        ...DEFAULT_SETTINGS,
+        setTheme: (theme) => set({ theme }),
+        setDefaultDepartment: (defaultDepartment) => set({ defaultDepartment }),
+        setResultDecimal: (resultDecimal) => set({ resultDecimal }),
+        resetSettings: () => set(DEFAULT_SETTINGS),
+      }),
+      persistedUnder<SettingsState>('quorvex-settings', storage),
+    ),
+  );
+}
+
+/** User settings; kept across restarts. */
+export const useSettingsStore = createSettingsStore(pageStorage);

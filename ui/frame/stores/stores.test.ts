@@ -1,0 +1,220 @@
+import { afterEach, beforeEach, describe, expect, it, vi, type MockInstance } from 'vitest';
+import { createSafeStorage } from '../../lib/storage';
+import { createHistoryStore } from './historyStore';
+import { useSearchStore } from './searchStore';
+import { createSettingsStore } from './settingsStore';
+
+/** An in-memory stand-in for the web engine's storage that records writes. */
+function fakeStorage(initial: Record<string, string> = {}) {
+  const values = new Map(Object.entries(initial));
+  const writes: [string, string][] = [];
+  const storage = {
+    getItem: (key: string) => values.get(key) ?? null,
+    setItem: (key: string, value: string) => {
+      writes.push([key, value]);
+      values.set(key, value);
+    },
+    removeItem: (key: string) => void values.delete(key),
+  } as unknown as Storage;
+  return { storage, values, writes, safe: createSafeStorage(() => storage) };
+}
+
+const DEFAULT_SETTINGS = { theme: 'system', defaultDepartment: 'all', resultDecimal: 2 };
+
+function settingsData(store: ReturnType<typeof createSettingsStore>) {
+  const { theme, defaultDepartment, resultDecimal } = store.getState();
+  return { theme, defaultDepartment, resultDecimal };
+}
+
+let warn: MockInstance<typeof console.warn>;
+let error: MockInstance<typeof console.error>;
+
+beforeEach(() => {
+  warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
+  error = vi.spyOn(console, 'error').mockImplementation(() => {});
+});
+
+afterEach(() => {
+  vi.restoreAllMocks();
+});
+
+describe('SearchStore', () => {
+  beforeEach(() => useSearchStore.setState(useSearchStore.getInitialState(), true));
+
+  it('starts with no keyword, the department "all" and no recent tools', () => {
+    const { searchKeyword, selectedDepartment, recentCalcIds } = useSearchStore.getState();
+    expect({ searchKeyword, selectedDepartment, recentCalcIds }).toEqual({
+      searchKeyword: '',
+      selectedDepartment: 'all',
+      recentCalcIds: [],
+    });
+  });
+
+  it('keeps recent tools most recent first, without repeats, at most ten', () => {
+    const { addRecentCalc } = useSearchStore.getState();
+    ['a', 'b', 'a'].forEach(addRecentCalc);
+    expect(useSearchStore.getState().recentCalcIds).toEqual(['a', 'b']);
+
+    'cdefghijkl'.split('').forEach(addRecentCalc);
+    expect(useSearchStore.getState().recentCalcIds).toEqual('lkjihgfedc'.split(''));
+
+    useSearchStore.getState().clearRecentCalcs();
+    expect(useSearchStore.getState().recentCalcIds).toEqual([]);
+  });
+
+  it('sets the keyword as typed and the department, or none', () => {
+    useSearchStore.getState().setSearchKeyword(' bmi ');
+    useSearchStore.getState().setSelectedDepartment(null);
+    expect(useSearchStore.getState().searchKeyword).toBe(' bmi ');
+    expect(useSearchStore.getState().selectedDepartment).toBeNull();
+  });
+});
+
+describe('HistoryStore', () => {
+  it('adds entries newest first with an id and a timestamp, keeping ten', () => {
+    vi.spyOn(Date, 'now').mockReturnValue(1_700_000_000_000);
+    const { safe } = fakeStorage();
+    const store = createHistoryStore(safe);
+    for (let i = 1; i <= 11; i++) store.getState().addHistory({ calculatorId: `tool-${i}` });
+
+    const { history } = store.getState();
+    expect(history.map((entry) => entry.calculatorId)).toEqual(
+      [11, 10, 9, 8, 7, 6, 5, 4, 3, 2].map((i) => `tool-${i}`),
+    );
+    expect(history[0].timestamp).toBe(1_700_000_000_000);
+    expect(history[0].id).toMatch(
+      /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/,
+    );
+    expect(new Set(history.map((entry) => entry.id)).size).toBe(10);
+  });
+
+  it('removes entries by id and clears', () => {
+    const store = createHistoryStore(fakeStorage().safe);
+    store.getState().addHistory({ calculatorId: 'bmi' });
+    store.getState().addHistory({ calculatorId: 'sofa' });
+    store.getState().removeHistory(store.getState().history[0].id);
+    expect(store.getState().history.map((entry) => entry.calculatorId)).toEqual(['bmi']);
+    store.getState().clearHistory();
+    expect(store.getState().history).toEqual([]);
+  });
+
+  it('writes its whole state in the stored form after each change', () => {
+    const { safe, writes } = fakeStorage();
+    const store = createHistoryStore(safe);
+    store.getState().addHistory({ calculatorId: 'bmi' });
+    store.getState().clearHistory();
+    expect(writes.map(([key]) => key)).toEqual(['quorvex-history', 'quorvex-history']);
+    expect(JSON.parse(writes[0][1]).state.history[0].calculatorId).toBe('bmi');
+    expect(writes[1][1]).toBe('{"state":{"history":[]},"version":0}');
+  });
+});
+
+describe('loading a persisted store', () => {
+  const stored = (text: string) => fakeStorage({ 'quorvex-settings': text });
+
+  it.each([
+    ['nothing stored', null],
+    ['text that is not JSON', '{"state":'],
+    ['another version', '{"state":{"theme":"dark"},"version":1}'],
+    ['a JSON value that is not an object', '[1,2,3]'],
+    ['JSON null', 'null'],
+  ])('keeps the defaults for %s, writing nothing', (_case, text) => {
+    const fixture = text === null ? fakeStorage() : stored(text);
+    const store = createSettingsStore(fixture.safe);
+    expect(settingsData(store)).toEqual(DEFAULT_SETTINGS);
+    expect(fixture.writes).toEqual([]);
+    expect(fixture.values.get('quorvex-settings') ?? null).toBe(text);
+    expect(error).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ['a partial state', '{"state":{"defaultDepartment":"cardiology"},"version":0}'],
+    ['a missing version', '{"state":{"defaultDepartment":"cardiology"}}'],
+    ['a non-numeric version', '{"state":{"defaultDepartment":"cardiology"},"version":"1"}'],
+  ])('merges %s over the defaults', (_case, text) => {
+    const store = createSettingsStore(stored(text).safe);
+    expect(settingsData(store)).toEqual({ ...DEFAULT_SETTINGS, defaultDepartment: 'cardiology' });
+  });
+
+  it('carries unknown fields along and writes them back with the next change', () => {
+    const fixture = stored('{"state":{"resultDecimal":1,"fontScale":1.2},"version":0}');
+    const store = createSettingsStore(fixture.safe);
+    expect(store.getState().resultDecimal).toBe(1);
+    store.getState().setTheme('dark');
+    expect(fixture.writes.at(-1)?.[1]).toBe(
+      '{"state":{"theme":"dark","defaultDepartment":"all","resultDecimal":1,"fontScale":1.2},"version":0}',
+    );
+  });
+
+  it('keeps the default for a stored field of the wrong kind rather than breaking its readers', () => {
+    const history = createHistoryStore(
+      fakeStorage({ 'quorvex-history': '{"state":{"history":"bmi"},"version":0}' }).safe,
+    );
+    expect(history.getState().history).toEqual([]);
+    const settings = createSettingsStore(
+      stored('{"state":{"resultDecimal":"2"},"version":0}').safe,
+    );
+    expect(settings.getState().resultDecimal).toBe(2);
+  });
+
+  it('writes the settings in the stored form, and resets them', () => {
+    const fixture = fakeStorage();
+    const store = createSettingsStore(fixture.safe);
+    store.getState().setDefaultDepartment('icu');
+    store.getState().setResultDecimal(1);
+    store.getState().resetSettings();
+    expect(settingsData(store)).toEqual(DEFAULT_SETTINGS);
+    expect(fixture.writes.at(-1)?.[1]).toBe(
+      '{"state":{"theme":"system","defaultDepartment":"all","resultDecimal":2},"version":0}',
+    );
+  });
+});
+
+describe('a storage that refuses access', () => {
+  const refusing = () => {
+    throw new DOMException('denied', 'SecurityError');
+  };
+
+  it('works in memory when storage cannot be opened, warning at each change', () => {
+    const store = createSettingsStore(
+      createSafeStorage(() => {
+        refusing();
+        return null;
+      }),
+    );
+    expect(settingsData(store)).toEqual(DEFAULT_SETTINGS);
+    expect(warn).not.toHaveBeenCalled();
+
+    store.getState().setTheme('dark');
+    store.getState().setResultDecimal(0);
+    expect(store.getState().theme).toBe('dark');
+    expect(warn).toHaveBeenCalledTimes(2);
+  });
+
+  it('works in memory when storage is missing', () => {
+    const store = createHistoryStore(createSafeStorage(() => undefined));
+    store.getState().addHistory({ calculatorId: 'bmi' });
+    expect(store.getState().history).toHaveLength(1);
+    expect(warn).toHaveBeenCalledTimes(1);
+  });
+
+  it('keeps a change whose write throws (storage full) and warns', () => {
+    const fixture = fakeStorage({
+      'quorvex-history': '{"state":{"history":[]},"version":0}',
+    });
+    fixture.storage.setItem = () => {
+      throw new DOMException('full', 'QuotaExceededError');
+    };
+    const store = createHistoryStore(fixture.safe);
+    expect(() => store.getState().addHistory({ calculatorId: 'gcs' })).not.toThrow();
+    expect(store.getState().history.map((entry) => entry.calculatorId)).toEqual(['gcs']);
+    expect(warn).toHaveBeenCalledTimes(1);
+    expect(fixture.values.get('quorvex-history')).toBe('{"state":{"history":[]},"version":0}');
+  });
+
+  it('reads as nothing stored when a read throws', () => {
+    const storage = { getItem: refusing } as unknown as Storage;
+    const store = createSettingsStore(createSafeStorage(() => storage));
+    expect(settingsData(store)).toEqual(DEFAULT_SETTINGS);
+  });
+});
