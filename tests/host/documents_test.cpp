@@ -3,6 +3,7 @@
 #include <brotli/encode.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,9 +23,9 @@ std::string read_file(const fs::path& path) {
   return text.str();
 }
 
-std::string bundled_path(const std::string& prefix) {
+std::string bundled_script_path() {
   for (const auto& asset : quorvex::bundled_assets().entries()) {
-    if (asset.path.starts_with(prefix)) return std::string(asset.path);
+    if (asset.path.ends_with(".js")) return std::string(asset.path);
   }
   return {};
 }
@@ -45,16 +46,20 @@ TEST(BundledAssets, HoldsEveryFileOfThePageBuildByteForByte) {
   EXPECT_EQ(quorvex::bundled_assets().entries().size(), files);
 }
 
+std::size_t bundled_count(std::string_view prefix, std::string_view suffix) {
+  const auto& entries = quorvex::bundled_assets().entries();
+  return static_cast<std::size_t>(
+      std::count_if(entries.begin(), entries.end(), [&](const auto& asset) {
+        return asset.path.starts_with(prefix) && asset.path.ends_with(suffix);
+      }));
+}
+
 TEST(BundledAssets, HoldsThePageScriptStylesheetLogoAndIcon) {
   EXPECT_NE(quorvex::bundled_assets().find("/index.html"), nullptr);
   EXPECT_NE(quorvex::bundled_assets().find("/logo.svg"), nullptr);
   EXPECT_NE(quorvex::bundled_assets().find("/favicon.svg"), nullptr);
-  EXPECT_NE(bundled_path("/assets/index-").find(".js"), std::string::npos);
-  const auto& entries = quorvex::bundled_assets().entries();
-  const auto stylesheets = std::count_if(entries.begin(), entries.end(), [](const auto& asset) {
-    return asset.path.starts_with("/assets/index-") && asset.path.ends_with(".css");
-  });
-  EXPECT_EQ(stylesheets, 1);
+  EXPECT_EQ(bundled_count("/assets/index-", ".js"), 1U);
+  EXPECT_EQ(bundled_count("/assets/index-", ".css"), 1U);
 }
 
 struct Served {
@@ -89,9 +94,10 @@ TEST(ServeDocument, ServesThePageDocumentForTheRoot) {
 }
 
 TEST(ServeDocument, ServesTheScriptBundleWithItsContentType) {
-  const auto script = bundled_path("/assets/index-");
+  const auto script = bundled_script_path();
   const auto document = quorvex::serve_document(quorvex::bundled_assets(), script);
   EXPECT_EQ(document.path, script);
+  EXPECT_EQ(document.content_type, "text/javascript; charset=utf-8");
   EXPECT_FALSE(document.body.empty());
 }
 
