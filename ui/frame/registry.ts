@@ -1,4 +1,6 @@
 import { bmiEntry } from '../tools/bmi';
+import { cha2ds2Entry } from '../tools/cha2ds2';
+import { hasbledEntry } from '../tools/hasbled';
 import type { CalculatorEntry } from './types';
 
 /** Lookups over a fixed, ordered list of tools; the id map is built once. */
@@ -19,7 +21,7 @@ export function createCalculatorRegistry(entries: readonly CalculatorEntry[]) {
  * Every tool, in the fixed order of the home screen's unfiltered list and of
  * equally ranked search results. A new tool adds its entry at its place here.
  */
-const registry = createCalculatorRegistry([bmiEntry]);
+const registry = createCalculatorRegistry([bmiEntry, cha2ds2Entry, hasbledEntry]);
 
 export const calculatorRegistry = registry.entries;
 export const getCalculatorById = registry.getCalculatorById;

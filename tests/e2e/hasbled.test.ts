@@ -1,0 +1,42 @@
+import { expect, test } from '@playwright/test';
+
+test('three ticked items give the high bleeding class', async ({ page }) => {
+  await page.goto('/calc/hasbled');
+
+  const form = page.locator('.hasbled-calculator');
+  const score = form.locator('.result-score');
+  const badge = form.locator('.result-risk');
+  const rate = form.locator('.result-info-value');
+  const renal = form.getByRole('checkbox', {
+    name: 'A - 肾功能异常（透析/移植/Cr>200μmol/L）(+1)',
+  });
+
+  await expect(score).toHaveText('0');
+  await expect(badge).toHaveText('低出血风险');
+  await expect(badge).toHaveCSS('background-color', 'rgb(220, 252, 231)');
+  await expect(rate).toHaveText('约1-2%');
+  await expect(form.locator('.result-reference')).toHaveText(
+    '参考：HAS-BLED Score - Pisters et al., Chest 2010',
+  );
+  // The checkboxes sit inside .input-group cards and must not take the text-field look.
+  await expect(renal).toHaveCSS('appearance', 'auto');
+  await expect(renal).toHaveCSS('width', '20px');
+
+  // One click each, on the row text, on the card and on the box, ticks each box once.
+  await form.getByText('H - 高血压（收缩压>160mmHg或控制不佳）(+1)').click();
+  await form.locator('.input-group', { hasText: 'E - 老年（≥65岁）(+1)' }).click();
+  await expect(score).toHaveText('2');
+  await expect(badge).toHaveText('低出血风险');
+
+  await renal.click();
+  await expect(renal).toBeChecked();
+  await expect(score).toHaveText('3');
+  await expect(badge).toHaveText('高出血风险');
+  await expect(badge).toHaveCSS('background-color', 'rgb(254, 226, 226)');
+  await expect(badge).toHaveCSS('color', 'rgb(185, 28, 28)');
+  await expect(rate).toHaveText('约4-6%');
+  await expect(form.locator('.result-recommendation-text')).toHaveText(
+    'HAS-BLED≥3分提示高出血风险，需加强监测和随访',
+  );
+  await expect(form.locator('.result-value')).toHaveText('3/ 9');
+});

@@ -1,0 +1,28 @@
+import type { ComponentChildren } from 'preact';
+
+interface CheckboxRowProps {
+  checked: boolean;
+  /** Called with the box's new state, once per click. */
+  onChange: (checked: boolean) => void;
+  /** The row's text and any chips after the box. */
+  children: ComponentChildren;
+}
+
+/**
+ * A clickable row (`checkbox-label`) of a checkbox and its text. The label
+ * wraps the box, so the browser forwards a click anywhere on the row to the
+ * box and the box's own change handler is the only one: a second handler on
+ * the row would toggle the box back on the same click.
+ */
+export function CheckboxRow({ checked, onChange, children }: CheckboxRowProps) {
+  return (
+    <label class="checkbox-label">
+      <input
+        type="checkbox"
+        checked={checked}
+        onChange={(event) => onChange(event.currentTarget.checked)}
+      />
+      {children}
+    </label>
+  );
+}

@@ -1,0 +1,127 @@
+import { describe, expect, it } from 'vitest';
+import {
+  calculateCha2ds2Vasc,
+  type Cha2ds2VascInput,
+  type Cha2ds2VascRiskLevel,
+} from './calculate';
+
+const ADVICE = {
+  none: '无抗凝治疗指征，无需抗凝治疗。定期复查。',
+  man1: '考虑抗凝治疗（优选NOAC）。应与患者讨论获益与风险。',
+  womanSexOnly: '女性性别作为单一危险因素，卒中风险较低。可考虑抗凝治疗但非必须。',
+  moderate: '建议抗凝治疗（I类推荐，证据等级A）。优选DOAC/华法林（INR 2.0-3.0）。',
+  high: '强烈建议抗凝治疗（I类推荐，证据等级A）。优选DOAC（利伐沙班、达比加群、艾多沙班、阿哌沙班）。',
+} as const;
+
+const EVERY_FACTOR: Cha2ds2VascInput = {
+  chf: true,
+  htn: true,
+  age75: true,
+  diabetes: true,
+  strokeTIA: true,
+  vascularDisease: true,
+  age65to74: true,
+  female: true,
+};
+
+describe('calculateCha2ds2Vasc', () => {
+  it.each<[string, Cha2ds2VascInput, number, Cha2ds2VascRiskLevel, number, keyof typeof ADVICE]>([
+    ['empty record: every factor absent', {}, 0, 'low', 0, 'none'],
+    [
+      'every factor explicitly false',
+      { chf: false, female: false, age75: false },
+      0,
+      'low',
+      0,
+      'none',
+    ],
+    ['woman, sex her only factor', { female: true }, 1, 'low', 1.3, 'womanSexOnly'],
+    ['man with hypertension only', { htn: true }, 1, 'low', 1.3, 'man1'],
+    ['man aged 65-74 only', { age65to74: true }, 1, 'low', 1.3, 'man1'],
+    ['man with heart failure only', { chf: true }, 1, 'low', 1.3, 'man1'],
+    ['man with diabetes only', { diabetes: true }, 1, 'low', 1.3, 'man1'],
+    ['man with vascular disease only', { vascularDisease: true }, 1, 'low', 1.3, 'man1'],
+    ['man aged 75 or older only: 2 points', { age75: true }, 2, 'moderate', 2.2, 'moderate'],
+    ['man with prior stroke only: 2 points', { strokeTIA: true }, 2, 'moderate', 2.2, 'moderate'],
+    // A score of 2 in a woman is past the score-1 rules: the class text applies.
+    ['woman with hypertension', { female: true, htn: true }, 2, 'moderate', 2.2, 'moderate'],
+    ['woman aged 65-74', { female: true, age65to74: true }, 2, 'moderate', 2.2, 'moderate'],
+    ['woman aged 75 or older', { female: true, age75: true }, 3, 'moderate', 3.2, 'moderate'],
+    [
+      'man, three 1-point factors',
+      { chf: true, htn: true, diabetes: true },
+      3,
+      'moderate',
+      3.2,
+      'moderate',
+    ],
+    [
+      'man, four 1-point factors',
+      { chf: true, htn: true, diabetes: true, vascularDisease: true },
+      4,
+      'high',
+      4,
+      'high',
+    ],
+    [
+      'woman, stroke and age 75',
+      { female: true, strokeTIA: true, age75: true },
+      5,
+      'high',
+      6.7,
+      'high',
+    ],
+    [
+      'stroke, age 75, heart failure, hypertension',
+      { strokeTIA: true, age75: true, chf: true, htn: true },
+      6,
+      'high',
+      9.8,
+      'high',
+    ],
+    [
+      'score 7 has a lower published risk than score 6',
+      { strokeTIA: true, age75: true, chf: true, htn: true, diabetes: true },
+      7,
+      'high',
+      9.6,
+      'high',
+    ],
+    [
+      'score 8 has a lower published risk than score 7',
+      { strokeTIA: true, age75: true, chf: true, htn: true, diabetes: true, vascularDisease: true },
+      8,
+      'high',
+      6.7,
+      'high',
+    ],
+    ['every factor a form can set', { ...EVERY_FACTOR, age65to74: false }, 9, 'high', 15.2, 'high'],
+    // A record with both age bands is read as 75 or older, the way the form
+    // reads it: age adds 2, never 3.
+    ['every field true, both age bands: 9', EVERY_FACTOR, 9, 'high', 15.2, 'high'],
+    [
+      'both age bands alone count as 75 or older',
+      { age75: true, age65to74: true },
+      2,
+      'moderate',
+      2.2,
+      'moderate',
+    ],
+    [
+      'both age bands and hypertension stay moderate',
+      { age75: true, age65to74: true, htn: true },
+      3,
+      'moderate',
+      3.2,
+      'moderate',
+    ],
+  ])('%s', (_case, input, score, riskLevel, annualStrokeRisk, advice) => {
+    expect(calculateCha2ds2Vasc(input)).toEqual({
+      score,
+      riskLevel,
+      annualStrokeRisk,
+      recommendation: ADVICE[advice],
+      reference: '2023 AHA/ACC Guideline for AF Management',
+    });
+  });
+});
