@@ -1,7 +1,12 @@
 import { expect, test } from '@playwright/test';
 
 test('ticking factors raises the score, class and advice', async ({ page }) => {
-  await page.goto('/calc/cha2ds2');
+  await page.goto('/');
+  await page
+    .locator('.calculator-card')
+    .filter({ has: page.locator('.calculator-card__title', { hasText: /^CHA₂DS₂-VASc评分$/ }) })
+    .click();
+  await expect(page).toHaveURL(/\/calc\/cha2ds2$/);
 
   const form = page.locator('.cha2ds2-calculator');
   const score = form.locator('.score-number');

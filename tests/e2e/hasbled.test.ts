@@ -1,7 +1,12 @@
 import { expect, test } from '@playwright/test';
 
 test('three ticked items give the high bleeding class', async ({ page }) => {
-  await page.goto('/calc/hasbled');
+  await page.goto('/');
+  await page
+    .locator('.calculator-card')
+    .filter({ has: page.locator('.calculator-card__title', { hasText: /^HAS-BLED评分$/ }) })
+    .click();
+  await expect(page).toHaveURL(/\/calc\/hasbled$/);
 
   const form = page.locator('.hasbled-calculator');
   const score = form.locator('.result-score');

@@ -96,20 +96,12 @@ describe('calculateCha2ds2Vasc', () => {
       'high',
     ],
     ['every factor a form can set', { ...EVERY_FACTOR, age65to74: false }, 9, 'high', 15.2, 'high'],
-    // A record with both age bands is read as 75 or older, the way the form
-    // reads it: age adds 2, never 3.
-    ['every field true, both age bands: 9', EVERY_FACTOR, 9, 'high', 15.2, 'high'],
+    // Only a record built outside the form can set both age bands: every field
+    // true sums to 10 and is clamped to 9.
+    ['every field true, both age bands: clamped to 9', EVERY_FACTOR, 9, 'high', 15.2, 'high'],
     [
-      'both age bands alone count as 75 or older',
+      'both age bands add their points',
       { age75: true, age65to74: true },
-      2,
-      'moderate',
-      2.2,
-      'moderate',
-    ],
-    [
-      'both age bands and hypertension stay moderate',
-      { age75: true, age65to74: true, htn: true },
       3,
       'moderate',
       3.2,

@@ -34,14 +34,14 @@ export interface Cha2ds2VascResult {
 
 export const MAX_SCORE = 9;
 
-type PointFactor = Exclude<keyof Cha2ds2VascInput, 'age75' | 'age65to74'>;
-
-const POINTS: Record<PointFactor, number> = {
+const POINTS: Record<keyof Cha2ds2VascInput, number> = {
   chf: 1,
   htn: 1,
+  age75: 2,
   diabetes: 1,
   strokeTIA: 2,
   vascularDisease: 1,
+  age65to74: 1,
   female: 1,
 };
 
@@ -61,10 +61,13 @@ const RECOMMENDATION = {
 
 /** Stroke risk of a patient with atrial fibrillation: score, class, annual risk and advice. */
 export function calculateCha2ds2Vasc(input: Cha2ds2VascInput): Cha2ds2VascResult {
-  const score = (Object.keys(POINTS) as PointFactor[]).reduce(
+  const sum = (Object.keys(POINTS) as (keyof Cha2ds2VascInput)[]).reduce(
     (total, factor) => (input[factor] ? total + POINTS[factor] : total),
-    agePoints(input),
+    0,
   );
+  // The form holds one age choice, so both age bands come only from a record
+  // built elsewhere; such a record is clamped to the scale's top, not rejected.
+  const score = Math.min(sum, MAX_SCORE);
   const riskLevel = classify(score);
   return {
     score,
@@ -73,14 +76,6 @@ export function calculateCha2ds2Vasc(input: Cha2ds2VascInput): Cha2ds2VascResult
     recommendation: recommend(score, riskLevel, input.female === true),
     reference: cha2ds2Meta.reference,
   };
-}
-
-// A patient is in one age band. A record that sets both is read as 75 or older,
-// as the form reads it, so age never adds 3 points and the score stays within 9.
-function agePoints({ age75, age65to74 }: Cha2ds2VascInput): number {
-  if (age75) return 2;
-  if (age65to74) return 1;
-  return 0;
 }
 
 function classify(score: number): Cha2ds2VascRiskLevel {
