@@ -1,0 +1,119 @@
+import { expect, test, type Page } from '@playwright/test';
+
+const NO_VALUE = ['—', '—', '—', '—', '—', '—'];
+
+async function enterNearNormal(page: Page) {
+  await page.locator('#sofa-pao2').fill('80');
+  await page.locator('#sofa-platelets').fill('150');
+  await page.locator('#sofa-bilirubin').fill('1.2');
+  await page.locator('#sofa-map').fill('70');
+  await page.locator('#sofa-creatinine').fill('1.0');
+}
+
+test('entering an assessment shows the score card, and failing organs raise it', async ({
+  page,
+}) => {
+  await page.goto('/');
+  await page
+    .locator('.calculator-card')
+    .filter({ has: page.locator('.calculator-card__title', { hasText: /^SOFA评分$/ }) })
+    .click();
+  await expect(page).toHaveURL(/\/calc\/sofa$/);
+  const form = page.locator('.sofa-calculator');
+  const result = form.locator('.sofa-result');
+  const badges = form.locator('.sofa-section__badge');
+  const total = result.locator('.sofa-result__total');
+  const pill = result.locator('.sofa-result__severity');
+
+  await expect(result).toHaveCount(0);
+  await expect(badges).toHaveText(NO_VALUE);
+
+  await enterNearNormal(page);
+  await expect(total).toHaveText('1');
+  await expect(total).toHaveCSS('font-size', '72px');
+  await expect(result).toHaveCSS(
+    'background-image',
+    'linear-gradient(135deg, rgb(44, 62, 80), rgb(52, 152, 219))',
+  );
+  await expect(pill).toHaveText('正常');
+  await expect(pill).toHaveCSS('background-color', 'rgb(220, 252, 231)');
+  await expect(result.locator('.sofa-result__mortality-value')).toHaveText('<10%');
+  await expect(badges).toHaveText([
+    '381 (P/F)',
+    '150 ×10⁹/L',
+    '1.2 mg/dL',
+    '70 mmHg',
+    'GCS 15',
+    '1.0 mg/dL',
+  ]);
+  await expect(result.locator('.sofa-result__reference')).toHaveText(
+    '参考: Vincent JL, et al. Int Care Med. 1996',
+  );
+
+  // Oliguria scores the kidney 4 whatever the creatinine.
+  await page.locator('#sofa-urineOutput').fill('499');
+  await expect(total).toHaveText('5');
+  await expect(pill).toHaveText('轻度器官功能障碍');
+
+  // A GCS of 2 is out of range: the message shows and the score still counts it.
+  await page.locator('#sofa-norepinephrine').fill('0.51');
+  await page.locator('#sofa-gcs').fill('2');
+  await page.locator('#sofa-platelets').fill('19');
+  await expect(form.getByText('GCS 需在 3-15 分')).toBeVisible();
+  await expect(page.locator('#sofa-gcs')).toHaveCSS('border-top-color', 'rgb(220, 53, 69)');
+  await expect(total).toHaveText('17');
+  await expect(pill).toHaveText('极重度器官功能障碍');
+  await expect(pill).toHaveCSS('background-color', 'rgb(254, 202, 202)');
+  await expect(pill).toHaveCSS('color', 'rgb(153, 27, 27)');
+  await expect(result.locator('.sofa-result__mortality-value')).toHaveText('>60%');
+  await expect(result.locator('.sofa-organ').nth(3)).toHaveCSS(
+    'border-left-color',
+    'rgb(220, 38, 38)',
+  );
+
+  await page.locator('#sofa-map').fill('');
+  await expect(result).toHaveCount(0);
+  await expect(badges).toHaveText(NO_VALUE);
+});
+
+test('a collapsed section keeps its values', async ({ page }) => {
+  await page.goto('/calc/sofa');
+  await enterNearNormal(page);
+  await page.locator('#sofa-urineOutput').fill('499');
+  const renal = page.getByRole('button', { name: /肾脏 \(肌酐 \+ 尿量\)/ });
+
+  await renal.click();
+  await expect(page.locator('#sofa-creatinine')).toBeHidden();
+  await expect(page.locator('#sofa-urineOutput')).toBeHidden();
+  await expect(page.locator('.sofa-result__total')).toHaveText('5');
+  await renal.click();
+  await expect(page.locator('#sofa-creatinine')).toHaveValue('1.0');
+  await expect(page.locator('#sofa-urineOutput')).toHaveValue('499');
+});
+
+test('narrow windows put paired fields and organ tiles in one column', async ({ page }) => {
+  await page.goto('/calc/sofa');
+  await enterNearNormal(page);
+  const columns = (selector: string) =>
+    page
+      .locator(selector)
+      .evaluate((element) => getComputedStyle(element).gridTemplateColumns.split(' ').length);
+
+  for (const selector of ['.sofa-pair >> nth=0', '.sofa-drugs', '.sofa-organs']) {
+    expect(await columns(selector)).toBe(2);
+  }
+  await page.setViewportSize({ width: 480, height: 600 });
+  for (const selector of ['.sofa-pair >> nth=0', '.sofa-drugs', '.sofa-organs']) {
+    expect(await columns(selector)).toBe(1);
+  }
+});
+
+test.describe('in Beijing at 07:30, before UTC midnight has passed', () => {
+  test.use({ timezoneId: 'Asia/Shanghai' });
+
+  test('the assessment date defaults to the local date', async ({ page }) => {
+    await page.clock.setFixedTime(new Date('2024-05-31T23:30:00Z'));
+    await page.goto('/calc/sofa');
+    await expect(page.getByLabel('评估日期')).toHaveValue('2024-06-01');
+  });
+});
