@@ -1,6 +1,7 @@
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import { formatNumber } from '../../lib/format';
 import { readDecimal } from '../../lib/read';
+import { NumberInputGroup, rangeMessage } from '../../styles/NumberInputGroup';
 import { ToolStyle } from '../../styles/ToolStyle';
 import { calculateBmi, type BmiInput, type BmiResult } from './calculate';
 import css from './bmi.css?inline';
@@ -35,25 +36,27 @@ export function BmiCalculator({ initialInput, onResult }: BmiCalculatorProps) {
     <div class="bmi-calculator">
       <ToolStyle css={css} />
       <div class="input-section">
-        <MeasureField
+        <NumberInputGroup
           id="height"
           label="身高 (cm)"
           placeholder="请输入身高"
           min={50}
           max={250}
-          rangeMessage="身高需在50-250cm之间"
+          step={0.1}
           text={heightText}
           onText={setHeightText}
+          error={rangeMessage(heightText, (cm) => cm >= 50 && cm <= 250, '身高需在50-250cm之间')}
         />
-        <MeasureField
+        <NumberInputGroup
           id="weight"
           label="体重 (kg)"
           placeholder="请输入体重"
           min={10}
           max={300}
-          rangeMessage="体重需在10-300kg之间"
+          step={0.1}
           text={weightText}
           onText={setWeightText}
+          error={rangeMessage(weightText, (kg) => kg >= 10 && kg <= 300, '体重需在10-300kg之间')}
         />
       </div>
       {result && (
@@ -67,50 +70,6 @@ export function BmiCalculator({ initialInput, onResult }: BmiCalculatorProps) {
           <p class="reference">参考：{result.reference}</p>
         </div>
       )}
-    </div>
-  );
-}
-
-interface MeasureFieldProps {
-  id: string;
-  label: string;
-  placeholder: string;
-  min: number;
-  max: number;
-  rangeMessage: string;
-  text: string;
-  onText: (text: string) => void;
-}
-
-function MeasureField({
-  id,
-  label,
-  placeholder,
-  min,
-  max,
-  rangeMessage,
-  text,
-  onText,
-}: MeasureFieldProps) {
-  const value = readDecimal(text);
-  // An empty field is not entered and shows nothing; the bounds themselves are accepted.
-  const outOfRange = text !== '' && (value === undefined || value < min || value > max);
-  return (
-    <div class="input-group">
-      <label for={id}>{label}</label>
-      <input
-        id={id}
-        type="number"
-        inputMode="decimal"
-        min={min}
-        max={max}
-        step={0.1}
-        placeholder={placeholder}
-        value={text}
-        class={outOfRange ? 'error' : undefined}
-        onInput={(event) => onText(event.currentTarget.value)}
-      />
-      {outOfRange && <span class="error-text">{rangeMessage}</span>}
     </div>
   );
 }

@@ -3,6 +3,7 @@ import { useEffect, useMemo, useState } from 'preact/hooks';
 import { formatNumber } from '../../lib/format';
 import { readDecimal } from '../../lib/read';
 import { roundTo } from '../../lib/round';
+import { NumberInputGroup, rangeMessage } from '../../styles/NumberInputGroup';
 import { ToolStyle } from '../../styles/ToolStyle';
 import { localDateText } from './calendarDate';
 import { calculateSofa, oxygenationRatio, type SofaInput, type SofaResult } from './calculate';
@@ -349,30 +350,18 @@ interface NumberFieldProps {
 
 function NumberField({ name, text, onText }: NumberFieldProps) {
   const { label, placeholder, min, max, step, range } = FIELDS[name];
-  const value = readDecimal(text);
-  // An empty field is not entered and shows nothing.
-  const message =
-    range && text !== '' && (value === undefined || !range.accepts(value))
-      ? range.message
-      : undefined;
-  const id = `sofa-${name}`;
   return (
-    <div class="input-group">
-      <label for={id}>{label}</label>
-      <input
-        id={id}
-        type="number"
-        inputMode="decimal"
-        min={min}
-        max={max}
-        step={step}
-        placeholder={placeholder}
-        value={text}
-        class={message ? 'error' : undefined}
-        onInput={(event) => onText(event.currentTarget.value)}
-      />
-      {message && <span class="error-text">{message}</span>}
-    </div>
+    <NumberInputGroup
+      id={`sofa-${name}`}
+      label={label}
+      placeholder={placeholder}
+      min={min}
+      max={max}
+      step={step}
+      text={text}
+      onText={onText}
+      error={range && rangeMessage(text, range.accepts, range.message)}
+    />
   );
 }
 
