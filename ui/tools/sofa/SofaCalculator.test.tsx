@@ -150,7 +150,7 @@ describe('SofaCalculator result', () => {
     expect(result()).toHaveTextContent('SOFA评分 (0-24)');
     const pill = result()?.querySelector('.sofa-result__severity');
     expect(pill).toHaveTextContent(/^正常$/);
-    expect(pill).toHaveClass('sofa-severity--normal');
+    expect(pill).toHaveClass('severity-normal');
     expect(result()?.querySelector('.sofa-result__mortality')).toHaveTextContent(
       /^预计住院病死率<10%$/,
     );
@@ -216,7 +216,7 @@ describe('SofaCalculator result', () => {
     expect(total()).toBe(score);
     const pill = result()?.querySelector('.sofa-result__severity');
     expect(pill).toHaveTextContent(label);
-    expect(pill).toHaveClass(`sofa-severity--${palette}`);
+    expect(pill).toHaveClass(`severity-${palette}`);
   });
 
   it('badges echo the typed texts, and read N/A for the ratio when FiO₂ is 0', async () => {

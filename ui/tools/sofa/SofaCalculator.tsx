@@ -219,12 +219,13 @@ function readInput(texts: Texts): SofaInput | undefined {
   };
 }
 
+// The shared level classes; the worst SOFA level takes the critical pair.
 const SEVERITY_CLASSES: Record<SofaResult['severityLevel'], string> = {
-  normal: 'sofa-severity--normal',
-  mild: 'sofa-severity--mild',
-  moderate: 'sofa-severity--moderate',
-  severe: 'sofa-severity--severe',
-  very_severe: 'sofa-severity--critical',
+  normal: 'severity-normal',
+  mild: 'severity-mild',
+  moderate: 'severity-moderate',
+  severe: 'severity-severe',
+  very_severe: 'severity-critical',
 };
 
 export function SofaCalculator({ initialInput, onResult }: SofaCalculatorProps) {
