@@ -78,7 +78,8 @@ export class Sandbox {
   }
 
   async remove(): Promise<void> {
-    await rm(this.root, { recursive: true, force: true });
+    // The web process may still be writing its shader cache while it exits.
+    await rm(this.root, { recursive: true, force: true, maxRetries: 5 });
   }
 }
 
