@@ -110,17 +110,17 @@ void write_assets(const fs::path& dist, const fs::path& output) {
                        "  return table;\n}\n\n}  // namespace quorvex\n");
 }
 
-void write_blobs(const fs::path& output, const std::vector<std::string>& specs) {
+void write_blobs(const fs::path& output, const std::vector<std::string>& blobs) {
   std::ostringstream body;
-  for (const auto& spec : specs) {
-    const auto colon = spec.find(':');
-    const auto equals = spec.find('=');
+  for (const auto& blob : blobs) {
+    const auto colon = blob.find(':');
+    const auto equals = blob.find('=');
     if (colon == std::string::npos || equals == std::string::npos || equals < colon) {
-      throw std::runtime_error("expected text:NAME=FILE or bytes:NAME=FILE, got " + spec);
+      throw std::runtime_error("expected text:NAME=FILE or bytes:NAME=FILE, got " + blob);
     }
-    const auto kind = spec.substr(0, colon);
-    const auto name = spec.substr(colon + 1, equals - colon - 1);
-    const auto content = read_file(spec.substr(equals + 1));
+    const auto kind = blob.substr(0, colon);
+    const auto name = blob.substr(colon + 1, equals - colon - 1);
+    const auto content = read_file(blob.substr(equals + 1));
     body << byte_array("k_" + name, content);
     if (kind == "text") {
       body << "std::string_view " << name << "() {\n  return {reinterpret_cast<const char*>(k_"
