@@ -2,7 +2,7 @@ import { useEffect, useLayoutEffect, useState } from 'preact/hooks';
 import { useParams } from 'wouter-preact';
 import { getCalculatorById } from './registry';
 import { useHistoryStore } from './stores/historyStore';
-import type { CalculatorEntry } from './types';
+import type { CalculatorEntry } from '../lib/calculator';
 
 const DISCLAIMER = '⚠️ 仅供辅助参考，不构成诊疗建议。临床决策请以最新指南及上级医师意见为准。';
 

@@ -1,5 +1,5 @@
-import type { DepartmentId } from './departments';
-import type { CalculatorEntry } from './types';
+import type { DepartmentId } from '../lib/departments';
+import type { CalculatorEntry } from '../lib/calculator';
 
 /**
  * The full tool catalogue in registry order: ids, names, departments and
@@ -91,5 +91,6 @@ export const catalogue: readonly CalculatorEntry[] = rows.map(
     },
     calculate: () => ({}),
     Component: StandInForm,
+    chartNote: null,
   }),
 );

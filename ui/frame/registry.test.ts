@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { bmiEntry } from '../tools/bmi';
-import { departments } from './departments';
+import { departments } from '../lib/departments';
 import { calculatorRegistry, getCalculatorById, getCalculatorsByIds } from './registry';
 
 describe('calculator registry', () => {

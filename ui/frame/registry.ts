@@ -2,7 +2,7 @@ import { bmiEntry } from '../tools/bmi';
 import { cha2ds2Entry } from '../tools/cha2ds2';
 import { hasbledEntry } from '../tools/hasbled';
 import { sofaEntry } from '../tools/sofa';
-import type { CalculatorEntry } from './types';
+import type { CalculatorEntry } from '../lib/calculator';
 
 /** Lookups over a fixed, ordered list of tools; the id map is built once. */
 export function createCalculatorRegistry(entries: readonly CalculatorEntry[]) {

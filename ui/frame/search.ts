@@ -1,5 +1,5 @@
 import { calculatorRegistry } from './registry';
-import type { CalculatorEntry } from './types';
+import type { CalculatorEntry } from '../lib/calculator';
 
 /**
  * Tools ranked by how well their name, id and description match `keyword`:

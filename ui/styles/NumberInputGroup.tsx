@@ -1,33 +1,4 @@
-import { readDecimal } from '../lib/read';
-
-/**
- * The message of a field with a range check, or undefined: an empty field is
- * not entered and shows nothing; text that reads as no number, or a number
- * `accepts` refuses, shows `message`.
- */
-export function rangeMessage(
-  text: string,
-  accepts: (value: number) => boolean,
-  message: string,
-): string | undefined {
-  if (text === '') return undefined;
-  const value = readDecimal(text);
-  return value === undefined || !accepts(value) ? message : undefined;
-}
-
-interface NumberInputGroupProps {
-  id: string;
-  label: string;
-  placeholder?: string;
-  min?: number;
-  max?: number;
-  step?: number;
-  /** The text as typed; forms keep it rather than a number, so "0." stays "0.". */
-  text: string;
-  onText: (text: string) => void;
-  /** A range message: shown under the field, which then gets a red border. */
-  error?: string;
-}
+import type { NumberFieldProps } from '../lib/useNumberFields';
 
 /** A labelled number field in the shared `input-group` look, with its range message. */
 export function NumberInputGroup({
@@ -40,7 +11,7 @@ export function NumberInputGroup({
   text,
   onText,
   error,
-}: NumberInputGroupProps) {
+}: NumberFieldProps) {
   return (
     <div class="input-group">
       <label for={id}>{label}</label>

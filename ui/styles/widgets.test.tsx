@@ -2,7 +2,6 @@ import { fireEvent, render, screen } from '@testing-library/preact';
 import { useState } from 'preact/hooks';
 import { describe, expect, it, vi } from 'vitest';
 import { InputField } from './InputField';
-import { rangeMessage } from './NumberInputGroup';
 import { ResultDisplay } from './ResultDisplay';
 
 describe('InputField', () => {
@@ -121,20 +120,5 @@ describe('ResultDisplay', () => {
       <ResultDisplay title="结果" value="—" interpretation="无" reference="无" />,
     );
     expect(container.querySelector('.result-display__category')).toBeNull();
-  });
-});
-
-describe('rangeMessage', () => {
-  const withinTen = (value: number) => value >= 0 && value <= 10;
-  it.each([
-    ['', undefined],
-    ['0', undefined],
-    ['10', undefined],
-    ['10.5', '需在 0-10'],
-    ['-1', '需在 0-10'],
-    ['abc', '需在 0-10'],
-    ['3abc', undefined],
-  ])('%j → %j', (text, message) => {
-    expect(rangeMessage(text, withinTen, '需在 0-10')).toBe(message);
   });
 });

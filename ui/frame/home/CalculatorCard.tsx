@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../types';
+import type { CalculatorEntry } from '../../lib/calculator';
 
 interface CalculatorCardProps {
   entry: CalculatorEntry;

@@ -1,4 +1,4 @@
-import type { Department } from '../departments';
+import type { Department } from '../../lib/departments';
 
 interface DepartmentNavProps {
   departments: readonly Department[];

@@ -1,12 +1,12 @@
 import { useState } from 'preact/hooks';
 import { useLocation } from 'wouter-preact';
-import { departments } from '../departments';
+import { departments } from '../../lib/departments';
 import { calculatorRegistry, getCalculatorsByIds } from '../registry';
 import { searchCalculators } from '../search';
 import { useHistoryStore } from '../stores/historyStore';
 import { useSearchStore } from '../stores/searchStore';
 import { useSettingsStore } from '../stores/settingsStore';
-import type { CalculatorEntry } from '../types';
+import type { CalculatorEntry } from '../../lib/calculator';
 import { CalculatorCard } from './CalculatorCard';
 import { DepartmentNav } from './DepartmentNav';
 import { SearchBar } from './SearchBar';

@@ -1,10 +1,18 @@
-import type { CalculatorEntry } from '../../frame/types';
+import type { CalculatorEntry } from '../../lib/calculator';
 import { BmiCalculator } from './BmiCalculator';
-import { calculateBmi, type BmiInput, type BmiResult } from './calculate';
+import {
+  BMI_CLASSES,
+  bmiChartNote,
+  calculateBmi,
+  type BmiInput,
+  type BmiResult,
+} from './calculate';
 import { bmiMeta } from './meta';
 
 export const bmiEntry: CalculatorEntry<BmiInput, BmiResult> = {
   meta: bmiMeta,
   calculate: calculateBmi,
   Component: BmiCalculator,
+  chartNote: bmiChartNote,
+  scale: { bands: BMI_CLASSES, lowest: 0, highest: Infinity, valueOf: (result) => result.bmi },
 };

@@ -18,6 +18,9 @@ const MODERATE_TEXT = '建议抗凝治疗（I类推荐，证据等级A）。优�
 const HIGH_TEXT =
   '强烈建议抗凝治疗（I类推荐，证据等级A）。优选DOAC（利伐沙班、达比加群、艾多沙班、阿哌沙班）。';
 
+// The palette pairs of the three classes: moderate keeps its name, high takes the severe pair.
+const PALETTE: Record<string, string> = { low: 'normal', moderate: 'moderate', high: 'severe' };
+
 function setup(props: Cha2ds2VascCalculatorProps = {}) {
   const user = userEvent.setup();
   const view = render(<Cha2ds2VascCalculator {...props} />);
@@ -49,7 +52,7 @@ describe('Cha2ds2VascCalculator first display', () => {
     expect(screen.getByRole('radio', { name: '男性' })).toBeChecked();
     expect(read()).toEqual({
       score: '0',
-      badge: 'risk-badge risk-low',
+      badge: 'risk-badge risk-low severity-normal',
       badgeText: '低危',
       risk: '0%',
       advice: SCORE_0_TEXT,
@@ -143,7 +146,13 @@ describe('Cha2ds2VascCalculator result after ticking', () => {
   ])('%s', async (_case, clicks, score, level, badgeText, risk, advice) => {
     const { clickAll, read } = setup();
     await clickAll(clicks);
-    expect(read()).toEqual({ score, badge: `risk-badge risk-${level}`, badgeText, risk, advice });
+    expect(read()).toEqual({
+      score,
+      badge: `risk-badge risk-${level} severity-${PALETTE[level]}`,
+      badgeText,
+      risk,
+      advice,
+    });
   });
 
   it('holds one age band at a time and goes back to 0 under 65', async () => {
@@ -229,19 +238,22 @@ describe('Cha2ds2VascCalculator initial input and result callback', () => {
 });
 
 describe('Cha2ds2VascCalculator own style block', () => {
-  it('is in the form only while it is shown and colours the badges from the severity palette', () => {
+  it('is in the form only while it is shown', () => {
     const { root, unmount } = setup();
-    const css = root.querySelector(':scope > style')?.textContent ?? '';
-    const rule = (selector: string) =>
-      css.slice(css.indexOf(`${selector} {`), css.indexOf('}', css.indexOf(`${selector} {`)));
-    expect(rule('.cha2ds2-calculator .risk-low')).toContain('var(--severity-normal-bg');
-    expect(rule('.cha2ds2-calculator .risk-low')).toContain('var(--severity-normal-text');
-    expect(rule('.cha2ds2-calculator .risk-moderate')).toContain('var(--severity-moderate-bg');
-    expect(rule('.cha2ds2-calculator .risk-moderate')).toContain('var(--severity-moderate-text');
-    expect(rule('.cha2ds2-calculator .risk-high')).toContain('var(--severity-severe-bg');
-    expect(rule('.cha2ds2-calculator .risk-high')).toContain('var(--severity-severe-text');
-
+    expect(root.querySelector(':scope > style')?.textContent).toContain('.cha2ds2-calculator');
     unmount();
     expect(document.querySelectorAll('style')).toHaveLength(0);
+  });
+});
+
+describe('Cha2ds2VascCalculator chart note', () => {
+  it('copies the score, class, risk and the factors present, age and sex included', async () => {
+    const { clickAll, user } = setup();
+    await clickAll(['高血压 (HTN)', '65-74岁', '女性']);
+    await user.click(screen.getByRole('button', { name: '复制结果' }));
+    expect(await screen.findByRole('button', { name: '已复制' })).toBeInTheDocument();
+    expect(await navigator.clipboard.readText()).toBe(
+      'CHA₂DS₂-VASc评分 3分（中危），年卒中风险3.2%：高血压 (HTN)、年龄65-74岁、女性',
+    );
   });
 });

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import {
   calculateCha2ds2Vasc,
+  cha2ds2ChartNote,
   type Cha2ds2VascInput,
   type Cha2ds2VascRiskLevel,
 } from './calculate';
@@ -115,5 +116,21 @@ describe('calculateCha2ds2Vasc', () => {
       recommendation: ADVICE[advice],
       reference: '2023 AHA/ACC Guideline for AF Management',
     });
+  });
+});
+
+describe('cha2ds2ChartNote', () => {
+  it.each<[Cha2ds2VascInput, string]>([
+    [{}, 'CHA₂DS₂-VASc评分 0分（低危），年卒中风险0%：无危险因素'],
+    [
+      { age75: true, strokeTIA: true },
+      'CHA₂DS₂-VASc评分 4分（高危），年卒中风险4%：年龄≥75岁、卒中/TIA/血栓栓塞史',
+    ],
+    [
+      { ...EVERY_FACTOR, age65to74: false },
+      'CHA₂DS₂-VASc评分 9分（高危），年卒中风险15.2%：充血性心力衰竭 (CHF)、高血压 (HTN)、年龄≥75岁、糖尿病 (DM)、卒中/TIA/血栓栓塞史、血管疾病 (MI/PAD/主动脉斑块)、女性',
+    ],
+  ])('%j', (input, note) => {
+    expect(cha2ds2ChartNote(input, calculateCha2ds2Vasc(input))).toBe(note);
   });
 });

@@ -16,10 +16,10 @@ const ROW_TEXTS = [
 ];
 const [HYPERTENSION, RENAL, LIVER, STROKE, , , ELDERLY, DRUGS, ALCOHOL] = ROW_TEXTS;
 
-const LOW = ['低出血风险', 'result-risk risk-low', '约1-2%', '可常规抗凝治疗'];
+const LOW = ['低出血风险', 'result-risk risk-low severity-normal', '约1-2%', '可常规抗凝治疗'];
 const HIGH = [
   '高出血风险',
-  'result-risk risk-high',
+  'result-risk risk-high severity-severe',
   '约4-6%',
   'HAS-BLED≥3分提示高出血风险，需加强监测和随访',
 ];
@@ -161,17 +161,22 @@ describe('HasBledCalculator initial input and result callback', () => {
 });
 
 describe('HasBledCalculator own style block', () => {
-  it('is in the form only while it is shown and colours the badges from the severity palette', () => {
+  it('is in the form only while it is shown', () => {
     const { root, unmount } = setup();
-    const css = root.querySelector(':scope > style')?.textContent ?? '';
-    const rule = (selector: string) =>
-      css.slice(css.indexOf(`${selector} {`), css.indexOf('}', css.indexOf(`${selector} {`)));
-    expect(rule('.hasbled-calculator .risk-low')).toContain('var(--severity-normal-bg');
-    expect(rule('.hasbled-calculator .risk-low')).toContain('var(--severity-normal-text');
-    expect(rule('.hasbled-calculator .risk-high')).toContain('var(--severity-severe-bg');
-    expect(rule('.hasbled-calculator .risk-high')).toContain('var(--severity-severe-text');
-
+    expect(root.querySelector(':scope > style')?.textContent).toContain('.hasbled-calculator');
     unmount();
     expect(document.querySelectorAll('style')).toHaveLength(0);
+  });
+});
+
+describe('HasBledCalculator chart note', () => {
+  it('copies the score, class and ticked items', async () => {
+    const { clickAll, user } = setup();
+    await clickAll([HYPERTENSION, ELDERLY, ALCOHOL]);
+    await user.click(screen.getByRole('button', { name: '复制结果' }));
+    expect(await screen.findByRole('button', { name: '已复制' })).toBeInTheDocument();
+    expect(await navigator.clipboard.readText()).toBe(
+      'HAS-BLED评分 3分（高出血风险），大出血年发生率约4-6%：H 高血压、E 年龄≥65岁、D 饮酒',
+    );
   });
 });

@@ -1,9 +1,16 @@
-import { useEffect, useMemo, useState } from 'preact/hooks';
+import { useState } from 'preact/hooks';
+import { bandOf, withPoints } from '../../lib/scoring';
+import { useResult } from '../../lib/useResult';
+import { ChartNote } from '../../styles/ChartNote';
 import { CheckboxRow } from '../../styles/CheckboxRow';
+import { LevelPill } from '../../styles/LevelPill';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculateHasBled,
   HAS_BLED_ITEMS,
+  HAS_BLED_LEVELS,
+  hasBledChartNote,
+  MAX_SCORE,
   type HasBledInput,
   type HasBledResult,
 } from './calculate';
@@ -16,45 +23,23 @@ export interface HasBledCalculatorProps {
   onResult?: (result: HasBledResult) => void;
 }
 
-type HasBledItem = (typeof HAS_BLED_ITEMS)[number];
-
-const ITEM_TEXT: Record<HasBledItem, string> = {
-  hypertension: 'H - 高血压（收缩压>160mmHg或控制不佳）(+1)',
-  abnormalRenal: 'A - 肾功能异常（透析/移植/Cr>200μmol/L）(+1)',
-  abnormalLiver: 'A - 肝功能异常（肝硬化/胆红素>2×正常）(+1)',
-  stroke: 'S - 卒中史 (+1)',
-  bleedingHistory: 'B - 出血史或易出血倾向 (+1)',
-  labileINR: 'L - INR不稳定（华法林治疗时）(+1)',
-  elderly: 'E - 老年（≥65岁）(+1)',
-  drugs: 'D - 抗血小板药物或NSAIDs (+1)',
-  alcohol: 'D - 饮酒（≥8杯/周）(+1)',
-};
-
 export function HasBledCalculator({ initialInput, onResult }: HasBledCalculatorProps) {
-  const [checked, setChecked] = useState<Record<HasBledItem, boolean>>(
-    () =>
-      Object.fromEntries(
-        HAS_BLED_ITEMS.map((item) => [item, initialInput?.[item] === true]),
-      ) as Record<HasBledItem, boolean>,
+  const [checked, setChecked] = useState<HasBledInput>(() =>
+    Object.fromEntries(HAS_BLED_ITEMS.map(({ key }) => [key, initialInput?.[key] === true])),
   );
-
-  const result = useMemo(() => calculateHasBled(checked), [checked]);
-
-  useEffect(() => {
-    onResult?.(result);
-  }, [result]);
+  const result = useResult(checked, calculateHasBled, onResult)!;
 
   return (
     <div class="hasbled-calculator">
       <ToolStyle css={css} />
       <div class="item-list">
-        {HAS_BLED_ITEMS.map((item) => (
-          <div key={item} class="input-group">
+        {HAS_BLED_ITEMS.map(({ key, label, points }) => (
+          <div key={key} class="input-group">
             <CheckboxRow
-              checked={checked[item]}
-              onChange={(value) => setChecked((current) => ({ ...current, [item]: value }))}
+              checked={checked[key] === true}
+              onChange={(value) => setChecked((current) => ({ ...current, [key]: value }))}
             >
-              <span class="label-text">{ITEM_TEXT[item]}</span>
+              <span class="label-text">{withPoints(label, points)}</span>
             </CheckboxRow>
           </div>
         ))}
@@ -62,9 +47,15 @@ export function HasBledCalculator({ initialInput, onResult }: HasBledCalculatorP
       <div class="result-section">
         <div class="result-value">
           <span class="result-score">{result.score}</span>
-          <span class="result-max">/ {HAS_BLED_ITEMS.length}</span>
+          <span class="result-max">/ {MAX_SCORE}</span>
         </div>
-        <div class={`result-risk risk-${result.riskLevel}`}>{result.riskText}</div>
+        <LevelPill
+          block
+          class={`result-risk risk-${result.riskLevel}`}
+          severity={bandOf(HAS_BLED_LEVELS, result.score).severity}
+        >
+          {result.riskText}
+        </LevelPill>
         <div class="result-info">
           <div class="result-info-caption">大出血年发生率</div>
           <div class="result-info-value">{result.bleedingRate}</div>
@@ -75,6 +66,7 @@ export function HasBledCalculator({ initialInput, onResult }: HasBledCalculatorP
         </div>
         <p class="result-note">高出血风险≠高卒中风险，需与CHA₂DS₂-VASc联合评估</p>
         <p class="result-reference">参考：{result.reference}</p>
+        <ChartNote note={hasBledChartNote(checked, result)} />
       </div>
     </div>
   );

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { calculateHasBled, HAS_BLED_ITEMS, type HasBledInput } from './calculate';
+import { calculateHasBled, HAS_BLED_ITEMS, hasBledChartNote, type HasBledInput } from './calculate';
 
 const LOW = {
   riskLevel: 'low',
@@ -15,7 +15,7 @@ const HIGH = {
 };
 const REFERENCE = 'HAS-BLED Score - Pisters et al., Chest 2010';
 
-const everyItem = Object.fromEntries(HAS_BLED_ITEMS.map((item) => [item, true])) as HasBledInput;
+const everyItem = Object.fromEntries(HAS_BLED_ITEMS.map(({ key }) => [key, true])) as HasBledInput;
 
 describe('calculateHasBled', () => {
   it.each<[string, HasBledInput, number, typeof LOW]>([
@@ -41,20 +41,20 @@ describe('calculateHasBled', () => {
   ])('%s', (_case, input, score, level) => {
     expect(calculateHasBled(input)).toEqual({ score, ...level, reference: REFERENCE });
   });
+});
 
-  // Each field must be counted under its own name, exactly once.
-  it.each([
-    'hypertension',
-    'abnormalRenal',
-    'abnormalLiver',
-    'stroke',
-    'bleedingHistory',
-    'labileINR',
-    'elderly',
-    'drugs',
-    'alcohol',
-  ] as const)('%s alone scores 1 and leaving it out of all nine scores 8', (item) => {
-    expect(calculateHasBled({ [item]: true }).score).toBe(1);
-    expect(calculateHasBled({ ...everyItem, [item]: false }).score).toBe(8);
+describe('hasBledChartNote', () => {
+  it.each<[HasBledInput, string]>([
+    [{}, 'HAS-BLED评分 0分（低出血风险），大出血年发生率约1-2%：无危险因素'],
+    [
+      { abnormalLiver: true, labileINR: true },
+      'HAS-BLED评分 2分（低出血风险），大出血年发生率约1-2%：A 肝功能异常、L INR不稳定',
+    ],
+    [
+      everyItem,
+      'HAS-BLED评分 9分（高出血风险），大出血年发生率约4-6%：H 高血压、A 肾功能异常、A 肝功能异常、S 卒中史、B 出血史、L INR不稳定、E 年龄≥65岁、D 抗血小板药物/NSAIDs、D 饮酒',
+    ],
+  ])('%j', (input, note) => {
+    expect(hasBledChartNote(input, calculateHasBled(input))).toBe(note);
   });
 });

@@ -1,3 +1,5 @@
+import { bandOf, sumPoints, type ScoreItem } from '../../lib/scoring';
+import type { Severity } from '../../lib/severity';
 import { hasbledMeta } from './meta';
 
 /** The nine items, one point each; a missing item counts as absent. */
@@ -35,38 +37,77 @@ export interface HasBledResult {
   reference: string;
 }
 
+/** The items in the form's order; the letter of each is that of the score's name. */
 export const HAS_BLED_ITEMS = [
-  'hypertension',
-  'abnormalRenal',
-  'abnormalLiver',
-  'stroke',
-  'bleedingHistory',
-  'labileINR',
-  'elderly',
-  'drugs',
-  'alcohol',
-] as const satisfies readonly (keyof HasBledInput)[];
+  {
+    key: 'hypertension',
+    label: 'H - 高血压（收缩压>160mmHg或控制不佳）',
+    points: 1,
+    short: 'H 高血压',
+  },
+  {
+    key: 'abnormalRenal',
+    label: 'A - 肾功能异常（透析/移植/Cr>200μmol/L）',
+    points: 1,
+    short: 'A 肾功能异常',
+  },
+  {
+    key: 'abnormalLiver',
+    label: 'A - 肝功能异常（肝硬化/胆红素>2×正常）',
+    points: 1,
+    short: 'A 肝功能异常',
+  },
+  { key: 'stroke', label: 'S - 卒中史', points: 1, short: 'S 卒中史' },
+  { key: 'bleedingHistory', label: 'B - 出血史或易出血倾向', points: 1, short: 'B 出血史' },
+  { key: 'labileINR', label: 'L - INR不稳定（华法林治疗时）', points: 1, short: 'L INR不稳定' },
+  { key: 'elderly', label: 'E - 老年（≥65岁）', points: 1, short: 'E 年龄≥65岁' },
+  { key: 'drugs', label: 'D - 抗血小板药物或NSAIDs', points: 1, short: 'D 抗血小板药物/NSAIDs' },
+  { key: 'alcohol', label: 'D - 饮酒（≥8杯/周）', points: 1, short: 'D 饮酒' },
+] as const satisfies readonly ScoreItem<keyof HasBledInput>[];
 
-const BY_LEVEL: Record<
-  HasBledRiskLevel,
-  Pick<HasBledResult, 'riskText' | 'bleedingRate' | 'recommendation'>
-> = {
-  low: { riskText: '低出血风险', bleedingRate: '约1-2%', recommendation: '可常规抗凝治疗' },
-  high: {
+export const MAX_SCORE = HAS_BLED_ITEMS.length;
+
+/** The two classes over the score: high from 3 points, with no class between. */
+export const HAS_BLED_LEVELS = [
+  {
+    below: 3,
+    riskLevel: 'low',
+    severity: 'normal',
+    riskText: '低出血风险',
+    bleedingRate: '约1-2%',
+    recommendation: '可常规抗凝治疗',
+  },
+  {
+    below: Infinity,
+    riskLevel: 'high',
+    severity: 'severe',
     riskText: '高出血风险',
     bleedingRate: '约4-6%',
     recommendation: 'HAS-BLED≥3分提示高出血风险，需加强监测和随访',
   },
-};
+] as const satisfies readonly (Pick<
+  HasBledResult,
+  'riskLevel' | 'riskText' | 'bleedingRate' | 'recommendation'
+> & { below: number; severity: Severity })[];
 
 /** Major-bleeding risk under anticoagulation: one point per item, high from 3 points. */
 export function calculateHasBled(input: HasBledInput): HasBledResult {
-  const score = HAS_BLED_ITEMS.filter((item) => input[item]).length;
-  const riskLevel: HasBledRiskLevel = score >= 3 ? 'high' : 'low';
+  const score = sumPoints(HAS_BLED_ITEMS, (item) => input[item] === true);
+  const { riskLevel, riskText, bleedingRate, recommendation } = bandOf(HAS_BLED_LEVELS, score);
   return {
     score,
     riskLevel,
-    ...BY_LEVEL[riskLevel],
+    riskText,
+    bleedingRate,
+    recommendation,
     reference: `HAS-BLED Score - ${hasbledMeta.reference}`,
   };
+}
+
+/** "HAS-BLED评分 3分（高出血风险），大出血年发生率约4-6%：H 高血压、E 年龄≥65岁、D 饮酒" */
+export function hasBledChartNote(input: HasBledInput, result: HasBledResult): string {
+  const present = HAS_BLED_ITEMS.filter((item) => input[item.key] === true).map(
+    (item) => item.short,
+  );
+  return `HAS-BLED评分 ${result.score}分（${result.riskText}），大出血年发生率${result.bleedingRate}：${present.length ? present.join('、') : '无危险因素'}`;
 }

@@ -1,10 +1,26 @@
-import type { CalculatorEntry } from '../../frame/types';
+import type { CalculatorEntry } from '../../lib/calculator';
 import { HasBledCalculator } from './HasBledCalculator';
-import { calculateHasBled, type HasBledInput, type HasBledResult } from './calculate';
+import {
+  calculateHasBled,
+  HAS_BLED_ITEMS,
+  HAS_BLED_LEVELS,
+  hasBledChartNote,
+  MAX_SCORE,
+  type HasBledInput,
+  type HasBledResult,
+} from './calculate';
 import { hasbledMeta } from './meta';
 
 export const hasbledEntry: CalculatorEntry<HasBledInput, HasBledResult> = {
   meta: hasbledMeta,
   calculate: calculateHasBled,
   Component: HasBledCalculator,
+  chartNote: hasBledChartNote,
+  scale: {
+    items: HAS_BLED_ITEMS,
+    bands: HAS_BLED_LEVELS,
+    lowest: 0,
+    highest: MAX_SCORE,
+    valueOf: (result) => result.score,
+  },
 };

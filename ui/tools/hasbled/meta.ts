@@ -1,4 +1,4 @@
-import type { CalculatorMeta } from '../../frame/types';
+import type { CalculatorMeta } from '../../lib/calculator';
 
 export const hasbledMeta: CalculatorMeta = {
   id: 'hasbled',

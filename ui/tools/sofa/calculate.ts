@@ -1,3 +1,5 @@
+import { bandOf } from '../../lib/scoring';
+import type { Severity } from '../../lib/severity';
 import { SOFA_REFERENCE } from './meta';
 
 export interface SofaInput {
@@ -65,10 +67,11 @@ export function oxygenationRatio(pao2: number, fio2: number): number | undefined
   return fio2 > 0 ? pao2 / fio2 : undefined;
 }
 
-// Each organ's display name and its detail text for 0 to 4 points.
+// Each organ's display name, its name in a chart note and its detail text for 0 to 4 points.
 const ORGANS = {
   respiration: {
     name: '呼吸系统',
+    short: '呼吸',
     details: [
       '无呼吸功能障碍 (≥400)',
       '轻度低氧血症 (300-399)',
@@ -79,6 +82,7 @@ const ORGANS = {
   },
   coagulation: {
     name: '凝血系统',
+    short: '凝血',
     details: [
       '血小板正常 (≥150)',
       '血小板轻度减少 (100-149)',
@@ -89,6 +93,7 @@ const ORGANS = {
   },
   liver: {
     name: '肝脏',
+    short: '肝脏',
     details: [
       '胆红素正常 (≤1.2)',
       '胆红素轻度升高 (1.2-1.9)',
@@ -99,6 +104,7 @@ const ORGANS = {
   },
   cardiovascular: {
     name: '心血管系统',
+    short: '循环',
     details: [
       'MAP ≥ 70 mmHg，无休克',
       'MAP < 70 mmHg 或需小剂量血管活性药',
@@ -109,6 +115,7 @@ const ORGANS = {
   },
   cns: {
     name: '中枢神经系统',
+    short: '神经',
     details: [
       'GCS 13-15 (轻度意识障碍)',
       'GCS 10-12 (中度意识障碍)',
@@ -119,6 +126,7 @@ const ORGANS = {
   },
   renal: {
     name: '肾脏',
+    short: '肾脏',
     details: [
       '肌酐正常 (≤1.2)',
       '肌酐轻度升高 (1.2-1.9)',
@@ -198,52 +206,58 @@ function renalPoints({ creatinine, urineOutput }: SofaInput['renal']): OrganPoin
   return 4;
 }
 
-type Severity = Pick<
-  SofaResult,
-  'severityLevel' | 'severityLabel' | 'mortalityRisk' | 'interpretation'
->;
-
-// Bounds are inclusive: 1 is still normal, 2 already mild.
-function severityOf(totalScore: number): Severity {
-  if (totalScore <= 1) {
-    return {
-      severityLevel: 'normal',
-      severityLabel: '正常',
-      mortalityRisk: '<10%',
-      interpretation: '器官功能基本正常，无明显功能障碍',
-    };
-  }
-  if (totalScore <= 5) {
-    return {
-      severityLevel: 'mild',
-      severityLabel: '轻度器官功能障碍',
-      mortalityRisk: '10-20%',
-      interpretation: '轻度器官功能障碍，住院病死率约10-20%，需密切监测',
-    };
-  }
-  if (totalScore <= 9) {
-    return {
-      severityLevel: 'moderate',
-      severityLabel: '中度器官功能障碍',
-      mortalityRisk: '20-40%',
-      interpretation: '中度器官功能障碍，住院病死率约20-40%，需要积极干预',
-    };
-  }
-  if (totalScore <= 13) {
-    return {
-      severityLevel: 'severe',
-      severityLabel: '重度器官功能障碍',
-      mortalityRisk: '40-60%',
-      interpretation: '重度器官功能障碍，住院病死率约40-60%，需要重症监护',
-    };
-  }
-  return {
+/** The severity levels over the total, lowest first; bounds are inclusive (1 is still normal, 2 mild). */
+export const SOFA_LEVELS = [
+  {
+    below: 2,
+    severityLevel: 'normal',
+    severityLabel: '正常',
+    mortalityRisk: '<10%',
+    interpretation: '器官功能基本正常，无明显功能障碍',
+  },
+  {
+    below: 6,
+    severityLevel: 'mild',
+    severityLabel: '轻度器官功能障碍',
+    mortalityRisk: '10-20%',
+    interpretation: '轻度器官功能障碍，住院病死率约10-20%，需密切监测',
+  },
+  {
+    below: 10,
+    severityLevel: 'moderate',
+    severityLabel: '中度器官功能障碍',
+    mortalityRisk: '20-40%',
+    interpretation: '中度器官功能障碍，住院病死率约20-40%，需要积极干预',
+  },
+  {
+    below: 14,
+    severityLevel: 'severe',
+    severityLabel: '重度器官功能障碍',
+    mortalityRisk: '40-60%',
+    interpretation: '重度器官功能障碍，住院病死率约40-60%，需要重症监护',
+  },
+  {
+    below: Infinity,
     severityLevel: 'very_severe',
     severityLabel: '极重度器官功能障碍',
     mortalityRisk: '>60%',
     interpretation: '极重度器官功能障碍，住院病死率超过60%，需要高级生命支持',
-  };
-}
+  },
+] as const satisfies readonly (Pick<
+  SofaResult,
+  'severityLevel' | 'severityLabel' | 'mortalityRisk' | 'interpretation'
+> & { below: number })[];
+
+/** The palette level each severity level is painted with; the worst takes the critical pair. */
+export const SOFA_SEVERITY: Record<SofaSeverityLevel, Severity> = {
+  normal: 'normal',
+  mild: 'mild',
+  moderate: 'moderate',
+  severe: 'severe',
+  very_severe: 'critical',
+};
+
+export const SOFA_MAX_SCORE = 24;
 
 /** Scores all six organ systems of one assessment and grades the total. */
 export function calculateSofa(input: SofaInput): SofaResult {
@@ -261,5 +275,26 @@ export function calculateSofa(input: SofaInput): SofaResult {
     detail: ORGANS[organ].details[score],
   }));
   const totalScore = organScores.reduce((sum, organ) => sum + organ.score, 0);
-  return { totalScore, organScores, ...severityOf(totalScore), reference: SOFA_REFERENCE };
+  const { severityLevel, severityLabel, mortalityRisk, interpretation } = bandOf(
+    SOFA_LEVELS,
+    totalScore,
+  );
+  return {
+    totalScore,
+    organScores,
+    severityLevel,
+    severityLabel,
+    mortalityRisk,
+    interpretation,
+    reference: SOFA_REFERENCE,
+  };
+}
+
+const shortName = (name: string): string =>
+  Object.values(ORGANS).find((organ) => organ.name === name)?.short ?? name;
+
+/** "SOFA评分 15分（极重度器官功能障碍）：呼吸3 凝血3 肝脏2 循环3 神经2 肾脏2" */
+export function sofaChartNote(_input: SofaInput, result: SofaResult): string {
+  const organs = result.organScores.map((organ) => `${shortName(organ.name)}${organ.score}`);
+  return `SOFA评分 ${result.totalScore}分（${result.severityLabel}）：${organs.join(' ')}`;
 }

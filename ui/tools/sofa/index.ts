@@ -1,5 +1,12 @@
-import type { CalculatorEntry } from '../../frame/types';
-import { calculateSofa, type SofaInput, type SofaResult } from './calculate';
+import type { CalculatorEntry } from '../../lib/calculator';
+import {
+  calculateSofa,
+  SOFA_LEVELS,
+  SOFA_MAX_SCORE,
+  sofaChartNote,
+  type SofaInput,
+  type SofaResult,
+} from './calculate';
 import { sofaMeta } from './meta';
 import { SofaCalculator } from './SofaCalculator';
 
@@ -7,4 +14,11 @@ export const sofaEntry: CalculatorEntry<SofaInput, SofaResult> = {
   meta: sofaMeta,
   calculate: calculateSofa,
   Component: SofaCalculator,
+  chartNote: sofaChartNote,
+  scale: {
+    bands: SOFA_LEVELS,
+    lowest: 0,
+    highest: SOFA_MAX_SCORE,
+    valueOf: (result) => result.totalScore,
+  },
 };

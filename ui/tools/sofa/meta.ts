@@ -1,4 +1,4 @@
-import type { CalculatorMeta } from '../../frame/types';
+import type { CalculatorMeta } from '../../lib/calculator';
 
 /** The 1996 SOFA publication; the result card repeats it after "参考: ". */
 export const SOFA_REFERENCE = 'Vincent JL, et al. Int Care Med. 1996';

@@ -1,5 +1,6 @@
 import type { ComponentType } from 'preact';
 import type { DepartmentId } from './departments';
+import type { Band, ScoreItem } from './scoring';
 
 /** A tool's fixed descriptor. */
 export interface CalculatorMeta {
@@ -22,6 +23,21 @@ export interface CalculatorMeta {
 export type CalculatorForm = ComponentType<{ initialInput?: never; onResult?: never }>;
 
 /**
+ * The scale of a score: its level bands and reach, for the checks that run
+ * over every tool. Methods rather than function fields, so that entries of
+ * every tool's own records fit one list.
+ */
+export interface ScoreScale<Result> {
+  /** Yes/no items whose points add up, where the input record is keyed by them. */
+  readonly items?: readonly ScoreItem[];
+  readonly bands: readonly Band[];
+  /** The lowest and highest value the scale can take. */
+  readonly lowest: number;
+  readonly highest: number;
+  valueOf(result: Result): number;
+}
+
+/**
  * A registry entry: a tool's descriptor, its pure calculation and its form.
  * The frame never calls `calculate`; forms call their own calculation. The
  * `never` default input lets one list hold entries of every tool's own input
@@ -31,4 +47,16 @@ export interface CalculatorEntry<Input = never, Result = unknown> {
   readonly meta: CalculatorMeta;
   readonly calculate: (input: Input) => Result;
   readonly Component: CalculatorForm;
+  /**
+   * The one plain line a result gives for the patient record, beginning with
+   * the tool's name (or its leading part); null for the look-up screens, which
+   * hold no single result.
+   */
+  readonly chartNote: ChartNoteWriter<Input, Result> | null;
+  readonly scale?: ScoreScale<Result>;
 }
+
+// Declared as a method so that a writer of a tool's own records fits the list's entry type.
+type ChartNoteWriter<Input, Result> = {
+  write(input: Input, result: Result): string;
+}['write'];

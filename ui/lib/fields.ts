@@ -1,0 +1,137 @@
+/**
+ * Number fields as data. Each field of a tool form is described once (its
+ * caption, placeholder, step, reading and accepted range with its message);
+ * the spinner bounds, the range check, the message and the value read from
+ * the typed text all come from that one description.
+ */
+import { formatNumber } from './format';
+import { readDecimal, readWhole } from './read';
+
+/**
+ * What a value outside the accepted range does: `advisory` shows the message
+ * and keeps the result; `withholding` removes the result as well.
+ */
+export type RangeCheck = 'advisory' | 'withholding';
+
+/** The values a field accepts; every bound that is given must hold. */
+export interface AcceptedRange {
+  readonly atLeast?: number;
+  readonly above?: number;
+  readonly atMost?: number;
+  readonly below?: number;
+  readonly check: RangeCheck;
+  /** Shown under the field while its text is outside the range; a range without one is silent. */
+  readonly message?: string;
+}
+
+export interface NumberFieldSpec {
+  readonly label: string;
+  readonly placeholder?: string;
+  readonly step?: number;
+  /** Read as a whole number ("15.9" → 15) before the range check, instead of as a decimal. */
+  readonly whole?: boolean;
+  /** Not needed for a result. */
+  readonly optional?: boolean;
+  /** The text the field starts with (empty when absent). */
+  readonly initial?: string;
+  /** Spinner bounds of a field whose accepted range does not give them (or that has none). */
+  readonly bounds?: { readonly min?: number; readonly max?: number };
+  /** No range: any number is taken. */
+  readonly range?: AcceptedRange;
+}
+
+export type FieldSpecs = Readonly<Record<string, NumberFieldSpec>>;
+
+/** Keeps the literal types of a tool's field table, so optional fields stay optional in its values. */
+export function numberFields<const S extends FieldSpecs>(specs: S): S {
+  return specs;
+}
+
+/** The number read from each field: required fields are numbers, optional ones may be absent. */
+export type FieldValues<S extends FieldSpecs> = {
+  [K in keyof S]: S[K] extends { readonly optional: true } ? number | undefined : number;
+};
+
+export type FieldTexts<S extends FieldSpecs> = Record<keyof S, string>;
+
+export interface FieldReading {
+  /** Undefined while the field is not entered (empty, or no leading number). */
+  readonly value: number | undefined;
+  readonly message: string | undefined;
+  /** The value lies outside a withholding range: no result may be shown. */
+  readonly withheld: boolean;
+}
+
+export function accepts(range: AcceptedRange, value: number): boolean {
+  return (
+    (range.atLeast === undefined || value >= range.atLeast) &&
+    (range.above === undefined || value > range.above) &&
+    (range.atMost === undefined || value <= range.atMost) &&
+    (range.below === undefined || value < range.below)
+  );
+}
+
+/**
+ * One field's text read by its description. An empty text is not entered and
+ * shows nothing; a text that yields no number, or a number outside the range,
+ * shows the range's message.
+ */
+export function readField(spec: NumberFieldSpec, text: string): FieldReading {
+  const value = spec.whole ? readWhole(text) : readDecimal(text);
+  const { range } = spec;
+  const outside =
+    text !== '' && range !== undefined && (value === undefined || !accepts(range, value));
+  return {
+    value,
+    message: outside ? range.message : undefined,
+    withheld: outside && value !== undefined && range.check === 'withholding',
+  };
+}
+
+/** The spinner bounds a field offers: its own, or else its accepted range's. */
+export function spinnerBounds(spec: NumberFieldSpec): { min?: number; max?: number } {
+  const { bounds, range } = spec;
+  return {
+    min: bounds?.min ?? range?.atLeast ?? range?.above,
+    max: bounds?.max ?? range?.atMost ?? range?.below,
+  };
+}
+
+export interface FieldsReading<S extends FieldSpecs> {
+  readonly values: Record<keyof S, number | undefined>;
+  readonly messages: Record<keyof S, string | undefined>;
+  /** Every field's number, or undefined while a required field is not entered or a value is withheld. */
+  readonly input: FieldValues<S> | undefined;
+}
+
+export function readFields<S extends FieldSpecs>(specs: S, texts: FieldTexts<S>): FieldsReading<S> {
+  const values = {} as Record<keyof S, number | undefined>;
+  const messages = {} as Record<keyof S, string | undefined>;
+  let complete = true;
+  for (const name of Object.keys(specs) as (keyof S)[]) {
+    const spec = specs[name];
+    const reading = readField(spec, texts[name]);
+    values[name] = reading.value;
+    messages[name] = reading.message;
+    if (reading.withheld || (reading.value === undefined && !spec.optional)) complete = false;
+  }
+  return { values, messages, input: complete ? (values as FieldValues<S>) : undefined };
+}
+
+/** The texts a form starts with: each field's own start text, replaced by any given text or number. */
+export function initialTexts<S extends FieldSpecs>(
+  specs: S,
+  given: Partial<Record<keyof S, number | string>> = {},
+): FieldTexts<S> {
+  const texts = {} as FieldTexts<S>;
+  for (const name of Object.keys(specs) as (keyof S)[]) {
+    const value: number | string | undefined = given[name];
+    texts[name] =
+      value === undefined
+        ? (specs[name].initial ?? '')
+        : typeof value === 'number'
+          ? formatNumber(value)
+          : value;
+  }
+  return texts;
+}

@@ -1,0 +1,64 @@
+import { useMemo, useState } from 'preact/hooks';
+import {
+  initialTexts,
+  readFields,
+  spinnerBounds,
+  type FieldSpecs,
+  type FieldTexts,
+  type FieldsReading,
+} from './fields';
+
+/** What a number field widget needs to draw one described field. */
+export interface NumberFieldProps {
+  id: string;
+  label: string;
+  placeholder?: string;
+  min?: number;
+  max?: number;
+  step?: number;
+  /** The text as typed; forms keep it rather than a number, so "0." stays "0.". */
+  text: string;
+  onText: (text: string) => void;
+  /** The range message: shown under the field, which then gets a red border. */
+  error?: string;
+}
+
+export interface NumberFields<S extends FieldSpecs> extends FieldsReading<S> {
+  readonly texts: FieldTexts<S>;
+  readonly setText: (name: keyof S, text: string) => void;
+  /** The widget props of one field, its element id made of `idPrefix` and its name. */
+  readonly field: (name: keyof S & string) => NumberFieldProps;
+}
+
+/**
+ * A form's number fields as typed texts, read by their descriptions on every
+ * change: the texts and setters, each field's message, each value, and the
+ * input record once it is complete (the same object until a text changes).
+ */
+export function useNumberFields<S extends FieldSpecs>(
+  specs: S,
+  options: { idPrefix?: string; given?: Partial<Record<keyof S, number | string>> } = {},
+): NumberFields<S> {
+  const [texts, setTexts] = useState(() => initialTexts(specs, options.given));
+  const reading = useMemo(() => readFields(specs, texts), [texts]);
+  const setText = (name: keyof S, text: string) =>
+    setTexts((current) => ({ ...current, [name]: text }));
+  return {
+    ...reading,
+    texts,
+    setText,
+    field: (name) => {
+      const spec = specs[name];
+      return {
+        id: `${options.idPrefix ?? ''}${name}`,
+        label: spec.label,
+        placeholder: spec.placeholder,
+        step: spec.step,
+        ...spinnerBounds(spec),
+        text: texts[name],
+        onText: (text) => setText(name, text),
+        error: reading.messages[name],
+      };
+    },
+  };
+}

@@ -1,0 +1,84 @@
+import { useId } from 'preact/hooks';
+
+export interface Option<V> {
+  readonly value: V;
+  readonly label: string;
+}
+
+interface OptionRowProps<V> {
+  /** Native radio buttons, or a row of buttons of which one is active. */
+  kind: 'radio' | 'button';
+  options: readonly Option<V>[];
+  value: V;
+  onChange: (value: V) => void;
+  /** The row's accessible name: the id of its caption, or a text. */
+  labelledBy?: string;
+  label?: string;
+  /** The row's and each option's classes; the shared ones by default. */
+  class?: string;
+  optionClass?: string;
+}
+
+/**
+ * One choice out of a row of options. Radios are wrapped in their labels, so
+ * a click anywhere on an option chooses it; the active button carries the
+ * class `active`. Choosing the chosen option again reports nothing.
+ */
+export function OptionRow<V>({
+  kind,
+  options,
+  value,
+  onChange,
+  labelledBy,
+  label,
+  class: rowClass,
+  optionClass,
+}: OptionRowProps<V>) {
+  const name = useId();
+  const choose = (option: V) => {
+    if (option !== value) onChange(option);
+  };
+  if (kind === 'radio') {
+    return (
+      <div
+        class={rowClass ?? 'radio-options'}
+        role="radiogroup"
+        aria-labelledby={labelledBy}
+        aria-label={label}
+      >
+        {options.map((option) => (
+          <label key={option.label} class={optionClass ?? 'radio-option'}>
+            <input
+              type="radio"
+              name={name}
+              checked={option.value === value}
+              onChange={() => choose(option.value)}
+            />
+            {option.label}
+          </label>
+        ))}
+      </div>
+    );
+  }
+  const buttonClass = optionClass ?? 'option-btn';
+  return (
+    <div
+      class={rowClass ?? 'option-buttons'}
+      role="group"
+      aria-labelledby={labelledBy}
+      aria-label={label}
+    >
+      {options.map((option) => (
+        <button
+          key={option.label}
+          type="button"
+          class={option.value === value ? `${buttonClass} active` : buttonClass}
+          aria-pressed={option.value === value}
+          onClick={() => choose(option.value)}
+        >
+          {option.label}
+        </button>
+      ))}
+    </div>
+  );
+}
