@@ -1,7 +1,11 @@
-import { fireEvent, render, screen } from '@testing-library/preact';
+import { act, fireEvent, render, screen } from '@testing-library/preact';
 import { useState } from 'preact/hooks';
-import { describe, expect, it, vi } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { ChartNote } from './ChartNote';
+import { CollapsibleSection } from './CollapsibleSection';
 import { InputField } from './InputField';
+import { LevelPill } from './LevelPill';
+import { OptionRow } from './OptionRow';
 import { ResultDisplay } from './ResultDisplay';
 
 describe('InputField', () => {
@@ -120,5 +124,136 @@ describe('ResultDisplay', () => {
       <ResultDisplay title="结果" value="—" interpretation="无" reference="无" />,
     );
     expect(container.querySelector('.result-display__category')).toBeNull();
+  });
+});
+
+describe('OptionRow', () => {
+  const options = [
+    { value: 1, label: '睁眼' },
+    { value: 2, label: '刺痛睁眼' },
+  ];
+
+  it.each(['radio', 'button'] as const)(
+    'as %s: marks the chosen option, reports another, and not the chosen one again',
+    (kind) => {
+      const onChange = vi.fn();
+      render(
+        <OptionRow kind={kind} label="睁眼反应" options={options} value={2} onChange={onChange} />,
+      );
+      const role = kind === 'radio' ? 'radio' : 'button';
+      const chosen = screen.getByRole(role, { name: '刺痛睁眼' });
+      if (kind === 'radio') expect(chosen).toBeChecked();
+      else expect(chosen).toHaveClass('option-btn', 'active');
+      expect(screen.getByRole(role, { name: '睁眼' })).not.toHaveClass('active');
+      fireEvent.click(chosen);
+      fireEvent.click(screen.getByRole(role, { name: '睁眼' }));
+      expect(onChange.mock.calls).toEqual([[1]]);
+      expect(
+        screen.getByRole(kind === 'radio' ? 'radiogroup' : 'group', { name: '睁眼反应' }),
+      ).toBeInTheDocument();
+    },
+  );
+
+  it('keeps two rows of radios apart', () => {
+    render(
+      <>
+        <OptionRow kind="radio" label="a" options={options} value={1} onChange={() => {}} />
+        <OptionRow kind="radio" label="b" options={options} value={2} onChange={() => {}} />
+      </>,
+    );
+    const checked = screen.getAllByRole('radio').filter((r) => (r as HTMLInputElement).checked);
+    expect(checked).toHaveLength(2);
+  });
+});
+
+describe('CollapsibleSection', () => {
+  it('names its parts after its block, folds its body away and keeps what was typed', () => {
+    const { container } = render(
+      <CollapsibleSection block="nihss-item" title="意识水平" badge="1/3" badgeClass="has-value">
+        <input aria-label="field" />
+      </CollapsibleSection>,
+    );
+    const section = container.firstElementChild!;
+    const header = screen.getByRole('button', { name: /意识水平/ });
+    expect(section).toHaveClass('nihss-item');
+    expect(header).toHaveClass('nihss-item__header');
+    expect(header).toHaveAttribute('aria-expanded', 'true');
+    expect(container.querySelector('.nihss-item__badge')).toHaveClass('has-value');
+    expect(container.querySelector('.nihss-item__badge')).toHaveTextContent('1/3');
+    const field = screen.getByLabelText('field') as HTMLInputElement;
+    fireEvent.input(field, { target: { value: '12.' } });
+
+    fireEvent.click(header);
+    expect(section).toHaveClass('nihss-item--collapsed');
+    expect(header).toHaveAttribute('aria-expanded', 'false');
+    expect(field).not.toBeVisible();
+    fireEvent.click(header);
+    expect(section).not.toHaveClass('nihss-item--collapsed');
+    expect(field.value).toBe('12.');
+  });
+});
+
+describe('LevelPill', () => {
+  it('adds the palette class of the mapped level to the tool’s own classes', () => {
+    const { container } = render(
+      <LevelPill class="risk-badge risk-high" severity="severe" block>
+        高危
+      </LevelPill>,
+    );
+    expect(container.firstElementChild?.tagName).toBe('DIV');
+    expect(container.firstElementChild?.className).toBe('risk-badge risk-high severity-severe');
+  });
+});
+
+describe('ChartNote', () => {
+  const execCommand = document.execCommand;
+  afterEach(() => {
+    vi.useRealTimers();
+    vi.unstubAllGlobals();
+    document.execCommand = execCommand;
+  });
+
+  const clickAndSettle = async (name: string) => {
+    await act(async () => {
+      fireEvent.click(screen.getByRole('button', { name }));
+    });
+  };
+
+  it('copies the note, says so, then offers copying again', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    const writeText = vi.fn().mockResolvedValue(undefined);
+    vi.stubGlobal('navigator', { clipboard: { writeText } });
+    render(<ChartNote note="BMI 22.5 kg/m²（正常）" />);
+    await clickAndSettle('复制结果');
+    expect(writeText).toHaveBeenCalledWith('BMI 22.5 kg/m²（正常）');
+    expect(screen.getByRole('button')).toHaveTextContent('已复制');
+    act(() => vi.advanceTimersByTime(1500));
+    expect(screen.getByRole('button')).toHaveTextContent('复制结果');
+  });
+
+  it('says so when the clipboard refuses, rather than claiming success', async () => {
+    vi.stubGlobal('navigator', {
+      clipboard: { writeText: vi.fn().mockRejectedValue(new Error('denied')) },
+    });
+    document.execCommand = vi.fn().mockReturnValue(false);
+    render(<ChartNote note="note" />);
+    await clickAndSettle('复制结果');
+    expect(screen.getByRole('button')).toHaveTextContent('复制失败');
+    expect(document.querySelector('textarea')).toBeNull();
+  });
+
+  it('falls back to the copy command where the clipboard is refused', async () => {
+    vi.stubGlobal('navigator', {
+      clipboard: { writeText: vi.fn().mockRejectedValue(new Error('denied')) },
+    });
+    let copied = '';
+    document.execCommand = vi.fn(() => {
+      copied = document.querySelector('textarea')?.value ?? '';
+      return true;
+    });
+    render(<ChartNote note="SOFA评分 3分" />);
+    await clickAndSettle('复制结果');
+    expect(copied).toBe('SOFA评分 3分');
+    expect(screen.getByRole('button')).toHaveTextContent('已复制');
   });
 });

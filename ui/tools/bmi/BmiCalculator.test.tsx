@@ -129,6 +129,13 @@ describe('BmiCalculator range messages', () => {
     expect(screen.queryByText(WEIGHT_MESSAGE)).toBeNull();
   });
 
+  // 65 / (1e-202)² overflows: an infinite index must never reach the screen.
+  it('a height so small that the index overflows gives no result', () => {
+    const { result } = setup({ initialInput: { height: '1e-200', weight: '65' } });
+    expect(screen.getByText(HEIGHT_MESSAGE)).toBeInTheDocument();
+    expect(result()).toBeNull();
+  });
+
   it('text that reads as no number shows the message and no result', () => {
     const { result } = setup({ initialInput: { height: 'abc', weight: '60' } });
     expect(screen.getByText(HEIGHT_MESSAGE)).toBeInTheDocument();
@@ -165,6 +172,17 @@ describe('BmiCalculator initial input and result callback', () => {
     const { enter } = setup({ onResult });
     await enter('170', '');
     expect(onResult).not.toHaveBeenCalled();
+  });
+});
+
+describe('BmiCalculator chart note', () => {
+  it('copies the index, class, height and weight as typed numbers', async () => {
+    const { enter, user } = setup();
+    await enter('170.0', '65');
+    await user.click(screen.getByRole('button', { name: '复制结果' }));
+    expect(await navigator.clipboard.readText()).toBe(
+      'BMI 22.5 kg/m²（正常），身高170 cm，体重65 kg',
+    );
   });
 });
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { calculateBmi, type BmiCategory } from './calculate';
+import { bmiChartNote, calculateBmi, type BmiCategory } from './calculate';
 
 const ADVICE: Record<BmiCategory, string> = {
   偏瘦: '建议增加营养摄入，排查消耗性疾病（如甲亢、恶性肿瘤等）',
@@ -36,5 +36,15 @@ describe('calculateBmi', () => {
       interpretation: ADVICE[category],
       reference: '正常范围：18.5-23.9 kg/m²（中国成人BMI标准）',
     });
+  });
+});
+
+describe('bmiChartNote', () => {
+  it.each([
+    [170, 65, 'BMI 22.5 kg/m²（正常），身高170 cm，体重65 kg'],
+    [175, 61.25, 'BMI 20 kg/m²（正常），身高175 cm，体重61.25 kg'],
+    [160.5, 90, 'BMI 34.9 kg/m²（肥胖），身高160.5 cm，体重90 kg'],
+  ])('%d cm, %d kg → %s', (height, weight, note) => {
+    expect(bmiChartNote({ height, weight }, calculateBmi({ height, weight }))).toBe(note);
   });
 });

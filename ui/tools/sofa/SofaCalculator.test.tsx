@@ -233,6 +233,12 @@ describe('SofaCalculator result', () => {
     expect(total()).toBe('4');
   });
 
+  it('reads N/A for a ratio too large to be a number', async () => {
+    const { enter, badges } = setup();
+    await enter({ ...NEAR_NORMAL, pao2: '1e308', fio2: '0.5' });
+    expect(badges()[0]).toBe('N/A (P/F)');
+  });
+
   it('badges and result go away when any required field is cleared, even a default one', async () => {
     const { enter, badges, result } = setup();
     await enter(NEAR_NORMAL);
@@ -403,6 +409,17 @@ describe('SofaCalculator initial input and result callback', () => {
     await waitFor(() => expect(onResult.mock.calls.map(([r]) => r.totalScore)).toEqual([5]));
     await enter({ urineOutput: '4' });
     await waitFor(() => expect(onResult.mock.calls.map(([r]) => r.totalScore)).toEqual([5, 5]));
+  });
+});
+
+describe('SofaCalculator chart note', () => {
+  it('copies the total, level and organ points', async () => {
+    const { enter, user } = setup();
+    await enter({ ...NEAR_NORMAL, urineOutput: '499' });
+    await user.click(screen.getByRole('button', { name: '复制结果' }));
+    expect(await navigator.clipboard.readText()).toBe(
+      'SOFA评分 5分（轻度器官功能障碍）：呼吸1 凝血0 肝脏0 循环0 神经0 肾脏4',
+    );
   });
 });
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { calculateSofa, oxygenationRatio, type SofaInput } from './calculate';
+import { calculateSofa, oxygenationRatio, sofaChartNote, type SofaInput } from './calculate';
 
 type Overrides = { [G in keyof SofaInput]?: Partial<SofaInput[G]> };
 
@@ -390,5 +390,28 @@ describe('calculateSofa total and severity', () => {
       assessmentDate: new Date(2024, 0, 1),
     });
     expect(dated).toEqual(undated);
+  });
+});
+
+describe('sofaChartNote', () => {
+  it('names the total, its level and every organ’s points in the card’s order', () => {
+    const input = assessment({
+      respiration: { pao2: 60, fio2: 0.5 },
+      coagulation: { platelets: 40 },
+      liver: { bilirubin: 3 },
+      cardiovascular: { norepinephrine: 0.2 },
+      cns: { gcs: 8 },
+      renal: { creatinine: 2.5 },
+    });
+    expect(sofaChartNote(input, calculateSofa(input))).toBe(
+      'SOFA评分 15分（极重度器官功能障碍）：呼吸3 凝血3 肝脏2 循环3 神经2 肾脏2',
+    );
+  });
+
+  it('reads 0 for a healthy assessment', () => {
+    const input = assessment({});
+    expect(sofaChartNote(input, calculateSofa(input))).toBe(
+      'SOFA评分 0分（正常）：呼吸0 凝血0 肝脏0 循环0 神经0 肾脏0',
+    );
   });
 });

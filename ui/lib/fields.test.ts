@@ -1,0 +1,114 @@
+import { describe, expect, it } from 'vitest';
+import {
+  initialTexts,
+  numberFields,
+  readField,
+  readFields,
+  spinnerBounds,
+  type NumberFieldSpec,
+} from './fields';
+
+const GCS: NumberFieldSpec = {
+  label: 'GCS',
+  whole: true,
+  range: { atLeast: 3, atMost: 15, check: 'withholding', message: 'GCS 需在 3-15 分' },
+};
+const FIO2: NumberFieldSpec = {
+  label: 'FiO₂',
+  range: { above: 0, atMost: 1, check: 'advisory', message: 'FiO₂ 需在 0-1 之间' },
+};
+const SILENT: NumberFieldSpec = { label: '年龄', range: { atLeast: 0, check: 'withholding' } };
+
+describe('readField', () => {
+  it.each<[string, NumberFieldSpec, string, number | undefined, string | undefined, boolean]>([
+    ['empty is not entered and silent', GCS, '', undefined, undefined, false],
+    ['a whole reading drops the fraction before the check', GCS, '15.9', 15, undefined, false],
+    ['the fraction dropped can still lie outside', GCS, '2.9', 2, 'GCS 需在 3-15 分', true],
+    ['both bounds are accepted', GCS, '3', 3, undefined, false],
+    [
+      'text with no number shows the message but withholds nothing',
+      GCS,
+      'abc',
+      undefined,
+      'GCS 需在 3-15 分',
+      false,
+    ],
+    ['a leading number is read', FIO2, '0.5abc', 0.5, undefined, false],
+    ['an exclusive bound refuses the bound itself', FIO2, '0', 0, 'FiO₂ 需在 0-1 之间', false],
+    ['an advisory range never withholds', FIO2, '21', 21, 'FiO₂ 需在 0-1 之间', false],
+    ['a range without a message withholds silently', SILENT, '-1', -1, undefined, true],
+    ['no range takes any number', { label: '尿量' }, '-5', -5, undefined, false],
+    [
+      'an overflowing number is not entered',
+      { label: '身高' },
+      '1e999',
+      undefined,
+      undefined,
+      false,
+    ],
+  ])('%s', (_case, spec, text, value, message, withheld) => {
+    expect(readField(spec, text)).toEqual({ value, message, withheld });
+  });
+});
+
+describe('spinnerBounds', () => {
+  it.each<[NumberFieldSpec, { min?: number; max?: number }]>([
+    [GCS, { min: 3, max: 15 }],
+    [FIO2, { min: 0, max: 1 }],
+    [
+      { label: '多巴胺', bounds: { min: 0, max: 50 } },
+      { min: 0, max: 50 },
+    ],
+    [
+      { ...FIO2, bounds: { min: 0.21 } },
+      { min: 0.21, max: 1 },
+    ],
+    [{ label: '尿量' }, { min: undefined, max: undefined }],
+  ])('%j offers %j', (spec, bounds) => {
+    expect(spinnerBounds(spec)).toEqual(bounds);
+  });
+});
+
+describe('readFields', () => {
+  const specs = numberFields({
+    gcs: GCS,
+    fio2: { ...FIO2, initial: '0.21' },
+    urine: { label: '尿量', optional: true },
+  });
+
+  it.each<[string, Record<keyof typeof specs, string>, object | undefined]>([
+    ['complete', { gcs: '15', fio2: '0.21', urine: '800' }, { gcs: 15, fio2: 0.21, urine: 800 }],
+    [
+      'an optional field may be empty',
+      { gcs: '15', fio2: '0.21', urine: '' },
+      { gcs: 15, fio2: 0.21, urine: undefined },
+    ],
+    ['a required field empty', { gcs: '', fio2: '0.21', urine: '800' }, undefined],
+    ['a required field unreadable', { gcs: '15', fio2: '-', urine: '' }, undefined],
+    ['a withholding field outside its range', { gcs: '16', fio2: '0.21', urine: '' }, undefined],
+    [
+      'an advisory field outside its range',
+      { gcs: '15', fio2: '21', urine: '' },
+      { gcs: 15, fio2: 21, urine: undefined },
+    ],
+  ])('%s', (_case, texts, input) => {
+    expect(readFields(specs, texts).input).toEqual(input);
+  });
+
+  it('gives every message and value, entered or not', () => {
+    expect(readFields(specs, { gcs: '2', fio2: '', urine: 'x' })).toEqual({
+      values: { gcs: 2, fio2: undefined, urine: undefined },
+      messages: { gcs: 'GCS 需在 3-15 分', fio2: undefined, urine: undefined },
+      input: undefined,
+    });
+  });
+
+  it('starts from each field’s own text, replaced by given texts and numbers in shortest form', () => {
+    expect(initialTexts(specs)).toEqual({ gcs: '', fio2: '0.21', urine: '' });
+    expect(initialTexts(specs, { fio2: 0.5, gcs: '14.0', urine: 800.0 })).toEqual({
+      gcs: '14.0',
+      fio2: '0.5',
+      urine: '800',
+    });
+  });
+});
