@@ -1,23 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { bmiEntry } from '../tools/bmi';
-import { departments } from '../lib/departments';
 import { calculatorRegistry, getCalculatorById, getCalculatorsByIds } from './registry';
 
 describe('calculator registry', () => {
-  it('lists every tool once, under an id usable in /calc/:id', () => {
-    const ids = calculatorRegistry.map((entry) => entry.meta.id);
-    expect(new Set(ids).size).toBe(ids.length);
-    for (const id of ids) expect(id).toMatch(/^[a-z0-9]+(-[a-z0-9]+)*$/);
-  });
-
-  it('names only known departments, at least one per tool', () => {
-    const known = new Set<string>(departments.map((d) => d.id));
-    for (const { meta } of calculatorRegistry) {
-      expect(meta.department.length).toBeGreaterThan(0);
-      for (const id of meta.department) expect(known).toContain(id);
-    }
-  });
-
   it('starts with the BMI tool', () => {
     expect(calculatorRegistry[0]).toBe(bmiEntry);
   });

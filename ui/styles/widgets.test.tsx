@@ -227,7 +227,9 @@ describe('ChartNote', () => {
     await clickAndSettle('复制结果');
     expect(writeText).toHaveBeenCalledWith('BMI 22.5 kg/m²（正常）');
     expect(screen.getByRole('button')).toHaveTextContent('已复制');
-    act(() => vi.advanceTimersByTime(1500));
+    act(() => {
+      vi.advanceTimersByTime(1500);
+    });
     expect(screen.getByRole('button')).toHaveTextContent('复制结果');
   });
 
