@@ -17,13 +17,16 @@ namespace {
 
 void open_window(const OpenWindow& request) {
   auto shell = shell::create_desktop_shell({.automation = request.automation});
-  shell->enable_link_interception();
   const CommandHandler commands(
       [&shell](const std::string& url) { shell->open_with_default_handler(url); });
-  shell->set_command_handler(commands);
+  // The click interceptor hands external links opened in a new window to the
+  // host, which sends them to the system's default handler.
+  const std::string_view scripts[] = {embedded::click_interceptor_js()};
   const shell::AppContext context{
       .config = kAppConfig,
       .assets = bundled_assets(),
+      .commands = commands,
+      .document_start_scripts = scripts,
       .icon_png = embedded::app_icon_png(),
   };
   shell->run(context);

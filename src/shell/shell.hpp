@@ -15,6 +15,10 @@ namespace quorvex::shell {
 struct AppContext {
   const AppConfig& config;
   const BundledAssetTable& assets;
+  // Answers the page's command calls.
+  const CommandHandler& commands;
+  // Run in the top frame of every document before the page's own scripts.
+  std::span<const std::string_view> document_start_scripts;
   std::span<const unsigned char> icon_png;
 };
 
@@ -22,18 +26,14 @@ struct ShellSettings {
   bool automation = false;  // let WebDriver drive the window
 };
 
-// The platform layer: a native window hosting the system web view, serving
-// the app's private origin from the asset table. One backend per engine.
+// The platform layer: a native window hosting the system web view. A backend
+// adapts one engine: it serves the app's origin from the asset table and
+// carries out what the core decides for navigations, new windows and crashes
+// of the web process.
 class DesktopShell {
  public:
   virtual ~DesktopShell() = default;
 
-  // Injects the click interceptor into every page at document start, so that
-  // external links reach the external opener, and sends the page's
-  // new-window requests there too.
-  virtual void enable_link_interception() = 0;
-  // Page calls go to `handler`, which must outlive run().
-  virtual void set_command_handler(const CommandHandler& handler) = 0;
   // Opens a URL with the system's default handler for its scheme.
   virtual void open_with_default_handler(const std::string& url) = 0;
   // Opens the window and serves it until it is closed. Throws

@@ -1,4 +1,5 @@
-// Linux backend: GTK 3 with WebKitGTK 4.1.
+// Linux backend: GTK 3 with WebKitGTK 4.1. It adapts the engine's signals to
+// the core's decisions and holds no policy of its own.
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gio/gio.h>
@@ -10,17 +11,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "../../crash_recovery.hpp"
 #include "../../documents.hpp"
-#include "../../embedded.hpp"
-#include "../../links.hpp"
+#include "../../origin.hpp"
 #include "../shell.hpp"
+#include "guarded.hpp"
 
 namespace quorvex::shell {
 
 namespace {
 
-constexpr const char* kScheme = "quorvex";
-constexpr std::string_view kOrigin = "quorvex://localhost/";
 // The name the page posts its command calls to:
 // window.webkit.messageHandlers.quorvex.postMessage({cmd, args}).
 constexpr const char* kMessageHandler = "quorvex";
@@ -32,15 +32,27 @@ struct GObjectUnref {
 template <typename T>
 using GObjectPtr = std::unique_ptr<T, GObjectUnref<T>>;
 
-bool is_app_origin(const char* uri) {
-  return uri != nullptr && std::string_view(uri).starts_with(kOrigin);
-}
+struct GFree {
+  void operator()(gpointer memory) const { g_free(memory); }
+};
 
 std::string profile_directory(const char* base, std::string_view identifier) {
   char* path = g_build_filename(base, std::string(identifier).c_str(), nullptr);
   std::string result(path);
   g_free(path);
   return result;
+}
+
+const char* termination_text(WebKitWebProcessTerminationReason reason) {
+  switch (reason) {
+    case WEBKIT_WEB_PROCESS_CRASHED:
+      return "crashed";
+    case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT:
+      return "exceeded its memory limit";
+    case WEBKIT_WEB_PROCESS_TERMINATED_BY_API:
+      return "was terminated";
+  }
+  return "ended";
 }
 
 class WebKitGtkShell final : public DesktopShell {
@@ -50,10 +62,6 @@ class WebKitGtkShell final : public DesktopShell {
       throw std::runtime_error("cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)");
     }
   }
-
-  void enable_link_interception() override { intercept_links_ = true; }
-
-  void set_command_handler(const CommandHandler& handler) override { commands_ = &handler; }
 
   void open_with_default_handler(const std::string& url) override {
     GError* error = nullptr;
@@ -67,18 +75,19 @@ class WebKitGtkShell final : public DesktopShell {
     context_ = &context;
     const auto data_dir = profile_directory(g_get_user_data_dir(), context.config.identifier);
     const auto cache_dir = profile_directory(g_get_user_cache_dir(), context.config.identifier);
+    const std::string scheme(kAppScheme);
 
     GObjectPtr<WebKitWebsiteDataManager> data_manager(
         webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
                                         "base-cache-directory", cache_dir.c_str(), nullptr));
     GObjectPtr<WebKitWebContext> web_context(
         webkit_web_context_new_with_website_data_manager(data_manager.get()));
-    webkit_web_context_register_uri_scheme(web_context.get(), kScheme, &serve_request, this,
+    webkit_web_context_register_uri_scheme(web_context.get(), scheme.c_str(), &serve_request, this,
                                            nullptr);
     // Secure so the page is a secure context; never "local", which breaks
     // module scripts.
     webkit_security_manager_register_uri_scheme_as_secure(
-        webkit_web_context_get_security_manager(web_context.get()), kScheme);
+        webkit_web_context_get_security_manager(web_context.get()), scheme.c_str());
     if (settings_.automation) {
       webkit_web_context_set_automation_allowed(web_context.get(), TRUE);
       g_signal_connect(web_context.get(), "automation-started", G_CALLBACK(&automation_started),
@@ -86,27 +95,24 @@ class WebKitGtkShell final : public DesktopShell {
     }
 
     GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
-    if (intercept_links_) {
-      const std::string source(embedded::click_interceptor_js());
+    for (const auto source : context.document_start_scripts) {
       WebKitUserScript* script =
-          webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+          webkit_user_script_new(std::string(source).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                  WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
       webkit_user_content_manager_add_script(content.get(), script);
       webkit_user_script_unref(script);
     }
-    if (commands_ != nullptr) {
-      webkit_user_content_manager_register_script_message_handler_with_reply(
-          content.get(), kMessageHandler, nullptr);
-      g_signal_connect(content.get(), "script-message-with-reply-received::quorvex",
-                       G_CALLBACK(&answer_command), this);
-    }
+    webkit_user_content_manager_register_script_message_handler_with_reply(
+        content.get(), kMessageHandler, nullptr);
+    g_signal_connect(content.get(), "script-message-with-reply-received::quorvex",
+                     G_CALLBACK(&answer_command), this);
 
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context.get(),
                                          "user-content-manager", content.get(),
                                          "is-controlled-by-automation",
                                          settings_.automation ? TRUE : FALSE, nullptr));
     g_signal_connect(view_, "decide-policy", G_CALLBACK(&decide_policy), this);
-    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(&reload_after_crash), nullptr);
+    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(&recover_from_crash), this);
     g_signal_connect(view_, "close", G_CALLBACK(&close_window), this);
 
     const auto& record = context.config.main_window;
@@ -116,13 +122,12 @@ class WebKitGtkShell final : public DesktopShell {
     gtk_window_set_default_size(GTK_WINDOW(window_), static_cast<int>(record.width),
                                 static_cast<int>(record.height));
     set_icon(context.icon_png);
-    g_signal_connect(window_, "destroy", G_CALLBACK(&gtk_main_quit), nullptr);
+    g_signal_connect(window_, "destroy", G_CALLBACK(&window_destroyed), this);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
-    webkit_web_view_load_uri(view_, std::string(kOrigin).c_str());
+    webkit_web_view_load_uri(view_, std::string(kAppOrigin).c_str());
     gtk_widget_show_all(window_);
     gtk_main();
-    window_ = nullptr;
     view_ = nullptr;
   }
 
@@ -137,114 +142,155 @@ class WebKitGtkShell final : public DesktopShell {
   }
 
   static void serve_request(WebKitURISchemeRequest* request, gpointer data) {
-    const auto* self = static_cast<WebKitGtkShell*>(data);
-    try {
-      const char* path = webkit_uri_scheme_request_get_path(request);
-      auto document = serve_document(self->context_->assets, path != nullptr ? path : "/");
-      // The bytes own the decompressed text; no copy is made.
-      auto* body = new std::string(std::move(document.body));
-      GBytes* bytes = g_bytes_new_with_free_func(
-          body->data(), body->size(), [](gpointer text) { delete static_cast<std::string*>(text); },
-          body);
-      const auto size = static_cast<gint64>(g_bytes_get_size(bytes));
-      GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
-      g_bytes_unref(bytes);
-      webkit_uri_scheme_request_finish(request, stream.get(), size,
-                                       std::string(document.content_type).c_str());
-    } catch (const std::exception& error) {
-      GError* failure = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, error.what());
-      webkit_uri_scheme_request_finish_error(request, failure);
-      g_error_free(failure);
-    }
+    guarded(
+        "serving a document",
+        [&] {
+          const auto* self = static_cast<WebKitGtkShell*>(data);
+          const char* path = webkit_uri_scheme_request_get_path(request);
+          auto document = serve_document(self->context_->assets, path != nullptr ? path : "/");
+          // The bytes own the decompressed text; no copy is made.
+          auto* body = new std::string(std::move(document.body));
+          GBytes* bytes = g_bytes_new_with_free_func(
+              body->data(), body->size(),
+              [](gpointer text) { delete static_cast<std::string*>(text); }, body);
+          const auto size = static_cast<gint64>(g_bytes_get_size(bytes));
+          GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
+          g_bytes_unref(bytes);
+          webkit_uri_scheme_request_finish(request, stream.get(), size,
+                                           std::string(document.content_type).c_str());
+        },
+        [request](const char* reason) {
+          GError* failure = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, reason);
+          webkit_uri_scheme_request_finish_error(request, failure);
+          g_error_free(failure);
+        });
   }
 
   static gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                 WebKitPolicyDecisionType type, gpointer data) {
-    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
-        type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-      return FALSE;
-    }
-    auto* self = static_cast<WebKitGtkShell*>(data);
-    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
-        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    return guarded(
+        "deciding on a navigation",
+        [&]() -> gboolean {
+          if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+              type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+            return FALSE;
+          }
+          auto* self = static_cast<WebKitGtkShell*>(data);
+          WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+              WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+          const char* uri_text =
+              webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+          const std::string_view uri = uri_text != nullptr ? uri_text : "";
 
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
-      // The window never leaves the app's origin.
-      if (is_app_origin(uri)) {
-        webkit_policy_decision_use(decision);
-      } else {
-        webkit_policy_decision_ignore(decision);
-      }
-      return TRUE;
-    }
+          if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+            if (is_navigation_allowed(uri)) {
+              webkit_policy_decision_use(decision);
+            } else {
+              webkit_policy_decision_ignore(decision);
+            }
+            return TRUE;
+          }
 
-    // The app opens no second window. A link opened in a new window goes to
-    // the default handler, except for the clicks the page's link rules leave
-    // alone: another button than the primary one, or Meta, Super or Alt held.
-    webkit_policy_decision_ignore(decision);
-    const bool link_click =
-        webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
-    const bool left_alone = link_click && (webkit_navigation_action_get_mouse_button(action) != 1 ||
-                                           (webkit_navigation_action_get_modifiers(action) &
-                                            (GDK_MOD1_MASK | GDK_META_MASK | GDK_SUPER_MASK)) != 0);
-    if (!left_alone && uri != nullptr && is_external_url_allowed(uri)) {
-      self->open_with_default_handler(uri);
-    }
-    return TRUE;
+          webkit_policy_decision_ignore(decision);
+          const auto modifiers = webkit_navigation_action_get_modifiers(action);
+          const NewWindowRequest request{
+              .uri = uri,
+              .link_click = webkit_navigation_action_get_navigation_type(action) ==
+                            WEBKIT_NAVIGATION_TYPE_LINK_CLICKED,
+              .mouse_button = webkit_navigation_action_get_mouse_button(action),
+              .alt = (modifiers & GDK_MOD1_MASK) != 0,
+              .meta = (modifiers & GDK_META_MASK) != 0,
+              .super = (modifiers & GDK_SUPER_MASK) != 0,
+          };
+          if (decide_new_window(request) == NewWindowAction::open_externally) {
+            self->open_with_default_handler(std::string(uri));
+          }
+          return TRUE;
+        },
+        [decision](const char*) -> gboolean {
+          webkit_policy_decision_ignore(decision);
+          return TRUE;
+        });
   }
 
   static gboolean answer_command(WebKitUserContentManager*, JSCValue* message,
                                  WebKitScriptMessageReply* reply, gpointer data) {
-    const auto* self = static_cast<WebKitGtkShell*>(data);
-    char* json = jsc_value_to_json(message, 0);
-    try {
-      const auto answer = self->commands_->handle(json != nullptr ? json : "");
-      if (answer.ok) {
-        const auto text = answer.value.dump();
-        JSCValue* value = jsc_value_new_from_json(jsc_value_get_context(message), text.c_str());
-        webkit_script_message_reply_return_value(reply, value);
-        g_object_unref(value);
-      } else {
-        webkit_script_message_reply_return_error_message(reply, answer.error.c_str());
-      }
-    } catch (const std::exception& error) {
-      webkit_script_message_reply_return_error_message(reply, error.what());
-    }
-    g_free(json);
-    return TRUE;
+    return guarded(
+        "answering a command",
+        [&]() -> gboolean {
+          const auto* self = static_cast<WebKitGtkShell*>(data);
+          const std::unique_ptr<char, GFree> json(jsc_value_to_json(message, 0));
+          const auto answer = self->context_->commands.handle(json != nullptr ? json.get() : "");
+          if (answer.ok) {
+            const auto text = answer.value.dump();
+            GObjectPtr<JSCValue> value(
+                jsc_value_new_from_json(jsc_value_get_context(message), text.c_str()));
+            webkit_script_message_reply_return_value(reply, value.get());
+          } else {
+            webkit_script_message_reply_return_error_message(reply, answer.error.c_str());
+          }
+          return TRUE;
+        },
+        [reply](const char* reason) -> gboolean {
+          webkit_script_message_reply_return_error_message(reply, reason);
+          return TRUE;
+        });
   }
 
-  static void reload_after_crash(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer) {
-    // A crashed web process leaves a blank window; bring the page back.
-    webkit_web_view_reload(view);
+  static void recover_from_crash(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                                 gpointer data) {
+    guarded("recovering from the end of the web process", [&] {
+      auto* self = static_cast<WebKitGtkShell*>(data);
+      switch (self->reload_limiter_.after_crash()) {
+        case CrashResponse::reload_page:
+          g_warning("the web process %s; reloading the page", termination_text(reason));
+          webkit_web_view_reload(view);
+          break;
+        case CrashResponse::show_error_page:
+          g_warning("the web process %s again; showing the error page", termination_text(reason));
+          webkit_web_view_load_alternate_html(view, std::string(crash_page_html()).c_str(),
+                                              std::string(kAppOrigin).c_str(), nullptr);
+          break;
+      }
+    });
   }
 
   static void close_window(WebKitWebView*, gpointer data) {
-    auto* self = static_cast<WebKitGtkShell*>(data);
-    if (self->window_ != nullptr) gtk_widget_destroy(self->window_);
+    guarded("closing the window", [&] {
+      auto* self = static_cast<WebKitGtkShell*>(data);
+      if (self->window_ != nullptr) gtk_widget_destroy(self->window_);
+    });
+  }
+
+  static void window_destroyed(GtkWidget*, gpointer data) {
+    guarded("leaving the main loop", [&] {
+      static_cast<WebKitGtkShell*>(data)->window_ = nullptr;
+      gtk_main_quit();
+    });
   }
 
   static void automation_started(WebKitWebContext*, WebKitAutomationSession* session,
                                  gpointer data) {
-    WebKitApplicationInfo* info = webkit_application_info_new();
-    const auto& config = static_cast<WebKitGtkShell*>(data)->context_->config;
-    webkit_application_info_set_name(info, std::string(config.product_name).c_str());
-    unsigned major = 0, minor = 0, micro = 0;
-    std::sscanf(std::string(config.version).c_str(), "%u.%u.%u", &major, &minor, &micro);
-    webkit_application_info_set_version(info, major, minor, micro);
-    webkit_automation_session_set_application_info(session, info);
-    webkit_application_info_unref(info);
-    g_signal_connect(session, "create-web-view", G_CALLBACK(&view_for_automation), data);
+    guarded("starting an automation session", [&] {
+      WebKitApplicationInfo* info = webkit_application_info_new();
+      const auto& config = static_cast<WebKitGtkShell*>(data)->context_->config;
+      webkit_application_info_set_name(info, std::string(config.product_name).c_str());
+      unsigned major = 0, minor = 0, micro = 0;
+      std::sscanf(std::string(config.version).c_str(), "%u.%u.%u", &major, &minor, &micro);
+      webkit_application_info_set_version(info, major, minor, micro);
+      webkit_automation_session_set_application_info(session, info);
+      webkit_application_info_unref(info);
+      g_signal_connect(session, "create-web-view", G_CALLBACK(&view_for_automation), data);
+    });
   }
 
   static WebKitWebView* view_for_automation(WebKitAutomationSession*, gpointer data) {
-    return static_cast<WebKitGtkShell*>(data)->view_;
+    return guarded("giving the view to automation",
+                   [&] { return static_cast<WebKitGtkShell*>(data)->view_; });
   }
 
   ShellSettings settings_;
-  bool intercept_links_ = false;
-  const CommandHandler* commands_ = nullptr;
+  ReloadLimiter reload_limiter_;
   const AppContext* context_ = nullptr;
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;

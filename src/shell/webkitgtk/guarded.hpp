@@ -1,0 +1,39 @@
+#pragma once
+
+#include <glib.h>
+
+#include <exception>
+#include <type_traits>
+#include <utility>
+
+namespace quorvex::shell {
+
+// GLib, GTK and WebKit call back from C frames, which an exception must never
+// unwind. Every callback runs its body through guarded(): a failure is logged
+// as `task` and answered by recover(reason), which must leave the engine in a
+// safe state (finish a request, reject a message, ignore a decision) and
+// gives the callback's result.
+template <typename Body, typename Recover>
+std::invoke_result_t<Body> guarded(const char* task, Body&& body, Recover&& recover) noexcept {
+  const auto fail = [&](const char* reason) -> std::invoke_result_t<Body> {
+    g_critical("%s failed: %s", task, reason);
+    return recover(reason);
+  };
+  try {
+    return body();
+  } catch (const std::exception& error) {
+    return fail(error.what());
+  } catch (...) {
+    return fail("unknown exception");
+  }
+}
+
+// For a callback whose failure needs no answer beyond the log: gives the
+// callback's default result.
+template <typename Body>
+std::invoke_result_t<Body> guarded(const char* task, Body&& body) noexcept {
+  return guarded(task, std::forward<Body>(body),
+                 [](const char*) { return std::invoke_result_t<Body>(); });
+}
+
+}  // namespace quorvex::shell
