@@ -44,6 +44,32 @@ describe('the Quorvex window', () => {
     expect(await (await session.find('.bmi-category')).text()).toBe('正常');
   });
 
+  test('copies the result as a chart note to the system clipboard', async () => {
+    await session.navigate(`${appOrigin}/calc/bmi`);
+    await (await session.find('#height')).type('170');
+    await (await session.find('#weight')).type('65');
+    await (await session.find('.chart-note')).click();
+    expect(
+      await session.waitFor(
+        async () => (await session.find('.chart-note')).text(),
+        (text) => text !== '复制结果',
+      ),
+    ).toBe('已复制');
+
+    // Pasting with Ctrl+V reads the clipboard back through the desktop, not the page.
+    await session.execute(
+      `const area = document.createElement('textarea');
+       area.id = 'paste-target';
+       document.body.prepend(area);`,
+    );
+    await (await session.find('#paste-target')).type('\uE009v\uE000');
+    const pasted = await session.waitFor(
+      () => session.execute<string>('return document.getElementById("paste-target").value'),
+      (text) => text !== '',
+    );
+    expect(pasted).toBe('BMI 22.5 kg/m²（正常），身高170 cm，体重65 kg');
+  });
+
   test('answers greet and rejects bad arguments and unknown commands', async () => {
     const call = (message: unknown) =>
       session.executeAsync<{ ok?: unknown; error?: string }>(
