@@ -69,8 +69,7 @@ export function Cha2ds2VascCalculator({ initialInput, onResult }: Cha2ds2VascCal
     for (const choice of choices) if (choice !== 'none') record[choice] = true;
     return record;
   }, [checked, choices]);
-  const result = useResult(input, calculateCha2ds2Vasc, onResult)!;
-  const level = bandOf(CHA2DS2_LEVELS, result.score);
+  const result = useResult(input, calculateCha2ds2Vasc, onResult);
 
   return (
     <div class="cha2ds2-calculator">
@@ -105,26 +104,31 @@ export function Cha2ds2VascCalculator({ initialInput, onResult }: Cha2ds2VascCal
           <span class="label-points">{pointsChip(choicePoints(row.choices))}</span>
         </div>
       ))}
-      <div class="result-section">
-        <div class="score-line">
-          <span class="score-caption">CHA₂DS₂-VASc评分</span>
-          <span class="score-number">{result.score}</span>
-          <span class="score-max">/ {MAX_SCORE}</span>
+      {result && (
+        <div class="result-section">
+          <div class="score-line">
+            <span class="score-caption">CHA₂DS₂-VASc评分</span>
+            <span class="score-number">{result.score}</span>
+            <span class="score-max">/ {MAX_SCORE}</span>
+          </div>
+          <LevelPill
+            class={`risk-badge risk-${result.riskLevel}`}
+            severity={bandOf(CHA2DS2_LEVELS, result.score).severity}
+          >
+            {bandOf(CHA2DS2_LEVELS, result.score).text}
+          </LevelPill>
+          <div class="stroke-risk">
+            <div class="stroke-risk-caption">年卒中风险</div>
+            <div class="stroke-risk-value">{formatNumber(result.annualStrokeRisk)}%</div>
+          </div>
+          <div class="recommendation">
+            <h4 class="recommendation-title">临床建议</h4>
+            <p class="recommendation-text">{result.recommendation}</p>
+          </div>
+          <p class="reference">参考: {result.reference}</p>
+          <ChartNote note={cha2ds2ChartNote(input, result)} />
         </div>
-        <LevelPill class={`risk-badge risk-${result.riskLevel}`} severity={level.severity}>
-          {level.text}
-        </LevelPill>
-        <div class="stroke-risk">
-          <div class="stroke-risk-caption">年卒中风险</div>
-          <div class="stroke-risk-value">{formatNumber(result.annualStrokeRisk)}%</div>
-        </div>
-        <div class="recommendation">
-          <h4 class="recommendation-title">临床建议</h4>
-          <p class="recommendation-text">{result.recommendation}</p>
-        </div>
-        <p class="reference">参考: {result.reference}</p>
-        <ChartNote note={cha2ds2ChartNote(input, result)} />
-      </div>
+      )}
     </div>
   );
 }

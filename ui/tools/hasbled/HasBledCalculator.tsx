@@ -27,7 +27,7 @@ export function HasBledCalculator({ initialInput, onResult }: HasBledCalculatorP
   const [checked, setChecked] = useState<HasBledInput>(() =>
     Object.fromEntries(HAS_BLED_ITEMS.map(({ key }) => [key, initialInput?.[key] === true])),
   );
-  const result = useResult(checked, calculateHasBled, onResult)!;
+  const result = useResult(checked, calculateHasBled, onResult);
 
   return (
     <div class="hasbled-calculator">
@@ -44,30 +44,32 @@ export function HasBledCalculator({ initialInput, onResult }: HasBledCalculatorP
           </div>
         ))}
       </div>
-      <div class="result-section">
-        <div class="result-value">
-          <span class="result-score">{result.score}</span>
-          <span class="result-max">/ {MAX_SCORE}</span>
+      {result && (
+        <div class="result-section">
+          <div class="result-value">
+            <span class="result-score">{result.score}</span>
+            <span class="result-max">/ {MAX_SCORE}</span>
+          </div>
+          <LevelPill
+            block
+            class={`result-risk risk-${result.riskLevel}`}
+            severity={bandOf(HAS_BLED_LEVELS, result.score).severity}
+          >
+            {result.riskText}
+          </LevelPill>
+          <div class="result-info">
+            <div class="result-info-caption">大出血年发生率</div>
+            <div class="result-info-value">{result.bleedingRate}</div>
+          </div>
+          <div class="result-recommendation">
+            <div class="result-recommendation-label">临床建议</div>
+            <p class="result-recommendation-text">{result.recommendation}</p>
+          </div>
+          <p class="result-note">高出血风险≠高卒中风险，需与CHA₂DS₂-VASc联合评估</p>
+          <p class="result-reference">参考：{result.reference}</p>
+          <ChartNote note={hasBledChartNote(checked, result)} />
         </div>
-        <LevelPill
-          block
-          class={`result-risk risk-${result.riskLevel}`}
-          severity={bandOf(HAS_BLED_LEVELS, result.score).severity}
-        >
-          {result.riskText}
-        </LevelPill>
-        <div class="result-info">
-          <div class="result-info-caption">大出血年发生率</div>
-          <div class="result-info-value">{result.bleedingRate}</div>
-        </div>
-        <div class="result-recommendation">
-          <div class="result-recommendation-label">临床建议</div>
-          <p class="result-recommendation-text">{result.recommendation}</p>
-        </div>
-        <p class="result-note">高出血风险≠高卒中风险，需与CHA₂DS₂-VASc联合评估</p>
-        <p class="result-reference">参考：{result.reference}</p>
-        <ChartNote note={hasBledChartNote(checked, result)} />
-      </div>
+      )}
     </div>
   );
 }
