@@ -3,7 +3,8 @@
 
 BUILD_DIR := build
 QUORVEX := $(BUILD_DIR)/quorvex
-UI_SOURCES := $(shell find ui -path ui/dist -prune -o -type f -print)
+# What goes into the page: all of ui/ but its build and its tests.
+PAGE_SOURCES := $(shell find ui -path ui/dist -prune -o -type f ! -name '*.test.ts' ! -name '*.test.tsx' ! -name test-setup.ts -print)
 NPM_STAMP := node_modules/.bootstrap-stamp
 XVFB := xvfb-run -a -s "-screen 0 1280x800x24"
 
@@ -17,7 +18,7 @@ bootstrap:
 $(NPM_STAMP): package-lock.json
 	@scripts/bootstrap.sh
 
-ui/dist/index.html: $(NPM_STAMP) $(UI_SOURCES) vite.config.ts tsconfig.json
+ui/dist/index.html: $(NPM_STAMP) $(PAGE_SOURCES) vite.config.ts tsconfig.json
 	npm run --silent build
 
 ui: ui/dist/index.html

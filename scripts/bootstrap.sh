@@ -1,47 +1,115 @@
 #!/usr/bin/env bash
 # Installs what building and testing Quorvex needs and is missing: Debian
-# packages (as root through apt-get, otherwise the exact command is printed)
-# and the page's npm packages (npm ci, only when the lock file changed).
+# packages and Node.js (as root; otherwise the exact commands are printed),
+# then the page's npm packages (npm ci, only when the lock file changed).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-debian_packages=(
-  build-essential cmake pkg-config
+# Each program that the Makefile and the tests run, with the package that brings it.
+programs=(
+  git:git
+  make:build-essential
+  c++:build-essential
+  cmake:cmake
+  pkg-config:pkg-config
+  clang-format:clang-format
+  xvfb-run:xvfb
+  xauth:xauth
+  WebKitWebDriver:webkit2gtk-driver
+  chromium:chromium
+  npm:npm
+)
+# Libraries, and what the window and the browser need to draw Chinese text and emoji.
+libraries=(
+  ca-certificates
   libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth webkit2gtk-driver
-  chromium
   fonts-noto-cjk fonts-noto-color-emoji
 )
 
 missing=()
-for package in "${debian_packages[@]}"; do
+for entry in "${programs[@]}"; do
+  command -v "${entry%%:*}" >/dev/null 2>&1 || missing+=("${entry#*:}")
+done
+for package in "${libraries[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$package")
   fi
 done
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u | grep .)
 
-# Node.js 20 or newer may come from another Debian source; only a missing one is installed.
-command -v node >/dev/null 2>&1 || missing+=(nodejs npm)
+# Vite runs on Node.js ^20.19 or >=22.12, the range in package.json "engines".
+node_is_recent() {
+  local major minor
+  IFS=. read -r major minor _ <<<"$(node --version 2>/dev/null | sed 's/^v//')"
+  [[ $major =~ ^[0-9]+$ && $minor =~ ^[0-9]+$ ]] || return 1
+  ((major == 20 && minor >= 19 || major == 22 && minor >= 12 || major > 22))
+}
+
+# Debian 12's own Node.js is 18; the npm package brings Node.js 22, which
+# Debian's npm then runs on once /usr/local/bin comes first on PATH.
+apt_install=(install -y --no-install-recommends "${missing[@]}")
+node_install=(npm install --global --prefix /usr/local --no-audit --no-fund node@22)
+node_is_recent && needs_node=false || needs_node=true
+
+if [[ $(id -u) -ne 0 ]] && { ((${#missing[@]})) || $needs_node; }; then
+  echo "bootstrap: some of what Quorvex needs is missing; install it with:" >&2
+  if ((${#missing[@]})); then
+    echo "  sudo apt-get update && sudo apt-get ${apt_install[*]}" >&2
+  fi
+  if $needs_node; then
+    echo "  sudo ${node_install[*]}" >&2
+  fi
+  echo "then run this again." >&2
+  exit 1
+fi
 
 if ((${#missing[@]})); then
-  install_command=(apt-get install -y --no-install-recommends "${missing[@]}")
-  if [[ $(id -u) -eq 0 ]]; then
-    echo "bootstrap: installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    "${install_command[@]}"
-  else
-    echo "bootstrap: these Debian packages are missing; install them with:" >&2
-    echo "  sudo apt-get update && sudo ${install_command[*]}" >&2
+  echo "bootstrap: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  # Another install may hold apt's lock for a while: wait for it rather than fail.
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
+  apt-get -o DPkg::Lock::Timeout=600 "${apt_install[@]}"
+fi
+
+if $needs_node; then
+  echo "bootstrap: Node.js $(node --version 2>/dev/null || true) is too old for Vite; installing Node.js 22"
+  "${node_install[@]}"
+  hash -r
+  if ! node_is_recent; then
+    echo "bootstrap: Node.js 22 is in /usr/local/bin, but the node found first on PATH is" \
+      "$(command -v node) ($(node --version)): put /usr/local/bin before $(dirname "$(command -v node)") in PATH." >&2
     exit 1
   fi
 fi
 
-# npm ci only when package-lock.json is newer than the last install.
+for program in "${programs[@]%%:*}" node npx; do
+  if ! command -v "$program" >/dev/null 2>&1; then
+    echo "bootstrap: $program is installed but not on PATH ($PATH)." >&2
+    exit 1
+  fi
+done
+
+# Vite and the two native packages it builds the page with must load: npm ci
+# has been seen to report success while leaving a native binding out.
+bundler_loads() {
+  node --input-type=module -e "await import('rolldown'); await import('lightningcss'); await import('vite');"
+}
+
+# npm ci only when package-lock.json is newer than the last good install.
 stamp="$here/node_modules/.bootstrap-stamp"
 if [[ ! -f "$stamp" || "$here/package-lock.json" -nt "$stamp" ]]; then
-  (cd "$here" && npm ci --no-audit --no-fund)
+  cd "$here"
+  npm ci --no-audit --no-fund
+  if ! bundler_loads 2>/dev/null; then
+    echo "bootstrap: the bundler does not load after npm ci; installing again from scratch" >&2
+    rm -rf node_modules
+    npm ci --no-audit --no-fund
+    if ! bundler_loads; then
+      echo "bootstrap: the bundler still does not load after a clean npm ci (error above)." >&2
+      exit 1
+    fi
+  fi
   touch "$stamp"
 fi

@@ -7,7 +7,9 @@ export default defineConfig({
     include: ['**/*.test.ts'],
     environment: 'node',
     fileParallelism: false,
-    testTimeout: 60_000,
-    hookTimeout: 60_000,
+    // Above the sum of the bounded waits in webdriver.ts, so a stuck step
+    // fails with its own message rather than a bare timeout.
+    testTimeout: 120_000,
+    hookTimeout: 120_000,
   },
 });

@@ -4,7 +4,16 @@
 
 import { spawn, type ChildProcess } from 'node:child_process';
 import { once } from 'node:events';
-import { chmod, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import {
+  chmod,
+  mkdir,
+  mkdtemp,
+  readdir,
+  readFile,
+  readlink,
+  rm,
+  writeFile,
+} from 'node:fs/promises';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -23,6 +32,55 @@ async function freePort(): Promise<number> {
 }
 
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/** How long one WebDriver command, and the end of a window, may take before the test fails. */
+const COMMAND_TIMEOUT_MS = 20_000;
+const EXIT_TIMEOUT_MS = 15_000;
+
+/** The window's program and the web engine's processes it starts, which hold its profile. */
+const WINDOW_PROGRAMS = new Set([
+  path.basename(executable),
+  'WebKitWebProcess',
+  'WebKitNetworkProcess',
+  'WebKitGPUProcess',
+]);
+
+/**
+ * The processes of windows started with this XDG data folder that are still
+ * running: the executable and its web engine processes, which outlive it briefly.
+ */
+async function windowProcesses(dataHome: string): Promise<string[]> {
+  const marker = `\0XDG_DATA_HOME=${dataHome}\0`;
+  const found: string[] = [];
+  for (const pid of await readdir('/proc')) {
+    if (!/^\d+$/.test(pid)) continue;
+    // A process that ends between the listing and the reading is no longer running.
+    const [environment, program] = await Promise.all([
+      readFile(`/proc/${pid}/environ`, 'latin1').catch(() => ''),
+      readlink(`/proc/${pid}/exe`).catch(() => ''),
+    ]);
+    if (!`\0${environment}`.includes(marker)) continue;
+    if (WINDOW_PROGRAMS.has(path.basename(program))) {
+      found.push(`${path.basename(program)} (pid ${pid})`);
+    }
+  }
+  return found;
+}
+
+/** Waits until those processes have exited: the profile is then written and free. */
+async function windowGone(dataHome: string): Promise<void> {
+  const deadline = Date.now() + EXIT_TIMEOUT_MS;
+  for (;;) {
+    const left = await windowProcesses(dataHome);
+    if (left.length === 0) return;
+    if (Date.now() > deadline) {
+      throw new Error(
+        `the last window did not exit within ${EXIT_TIMEOUT_MS / 1000} s: ${left.join(', ')} still running`,
+      );
+    }
+    await sleep(50);
+  }
+}
 
 /** XDG folders in a temporary directory, with a fake default handler that records each URL. */
 export class Sandbox {
@@ -78,8 +136,7 @@ export class Sandbox {
   }
 
   async remove(): Promise<void> {
-    // The web process may still be writing its shader cache while it exits.
-    await rm(this.root, { recursive: true, force: true, maxRetries: 5 });
+    await rm(this.root, { recursive: true, force: true });
   }
 }
 
@@ -87,16 +144,21 @@ export class WebDriver {
   private constructor(
     private readonly driver: ChildProcess,
     private readonly base: string,
+    private readonly dataHome: string,
   ) {}
 
-  static async start(env: Record<string, string>): Promise<WebDriver> {
+  static async start(env: { XDG_DATA_HOME: string } & Record<string, string>): Promise<WebDriver> {
     const port = await freePort();
     const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
       env: { ...process.env, ...env },
       stdio: 'ignore',
     });
-    const webDriver = new WebDriver(driver, `http://127.0.0.1:${port}`);
-    for (let attempt = 0; attempt < 100; attempt++) {
+    let failure = '';
+    driver.on('error', (error) => (failure = error.message));
+    driver.on('exit', (code, signal) => (failure ||= `it exited (${signal ?? code})`));
+    const webDriver = new WebDriver(driver, `http://127.0.0.1:${port}`, env.XDG_DATA_HOME);
+    const deadline = Date.now() + COMMAND_TIMEOUT_MS;
+    while (!failure && Date.now() < deadline) {
       const ready = await fetch(`${webDriver.base}/status`).then(
         (response) => response.ok,
         () => false,
@@ -104,8 +166,8 @@ export class WebDriver {
       if (ready) return webDriver;
       await sleep(100);
     }
-    driver.kill();
-    throw new Error('WebKitWebDriver did not start');
+    await webDriver.stop();
+    throw new Error(`WebKitWebDriver did not start: ${failure || 'no answer on its port'}`);
   }
 
   async request<T>(method: string, route: string, body?: unknown): Promise<T> {
@@ -113,6 +175,11 @@ export class WebDriver {
       method,
       headers: { 'Content-Type': 'application/json' },
       body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(COMMAND_TIMEOUT_MS),
+    }).catch((error: Error) => {
+      const timedOut = error.name === 'TimeoutError';
+      const reason = timedOut ? `no answer within ${COMMAND_TIMEOUT_MS / 1000} s` : error.message;
+      throw new Error(`${method} ${route}: ${reason}`);
     });
     const reply = (await response.json()) as { value: T & { error?: string; message?: string } };
     if (!response.ok) {
@@ -121,8 +188,12 @@ export class WebDriver {
     return reply.value;
   }
 
-  /** Starts the executable in a new window and drives it. */
+  /**
+   * Starts the executable in a new window and drives it. A window closed just
+   * before may still be exiting with the profile open, so that is awaited first.
+   */
   async open(): Promise<Session> {
+    await windowGone(this.dataHome);
     const { sessionId } = await this.request<{ sessionId: string }>('POST', '/session', {
       capabilities: {
         alwaysMatch: {
@@ -133,9 +204,16 @@ export class WebDriver {
     return new Session(this, sessionId);
   }
 
+  /** Ends WebKitWebDriver, then waits for any window it leaves behind to exit. */
   async stop(): Promise<void> {
-    this.driver.kill();
-    if (this.driver.exitCode === null) await once(this.driver, 'exit');
+    const { pid, exitCode, signalCode } = this.driver;
+    if (pid !== undefined && exitCode === null && signalCode === null) {
+      const exited = once(this.driver, 'exit');
+      this.driver.kill();
+      const forced = setTimeout(() => this.driver.kill('SIGKILL'), EXIT_TIMEOUT_MS);
+      await exited.finally(() => clearTimeout(forced));
+    }
+    await windowGone(this.dataHome);
   }
 }
 

@@ -12,9 +12,12 @@ beforeAll(async () => {
 });
 
 afterAll(async () => {
-  await session?.close().catch(() => {});
-  await driver?.stop();
-  await sandbox?.remove();
+  try {
+    await session?.close().catch(() => {});
+    await driver?.stop();
+  } finally {
+    await sandbox?.remove();
+  }
 });
 
 const appOrigin = 'quorvex://localhost';
