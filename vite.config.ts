@@ -44,6 +44,9 @@ export default defineConfig({
           include: ['ui/**/*.test.tsx'],
           environment: 'jsdom',
           setupFiles: ['ui/test-setup.ts'],
+          // Forms are typed into key by key; on a loaded two-core machine a long
+          // form can pass the default five seconds without anything being wrong.
+          testTimeout: 20_000,
         },
       },
     ],
