@@ -5,22 +5,22 @@ import {
   readField,
   readFields,
   spinnerBounds,
-  type NumberFieldSpec,
+  type FieldDescription,
 } from './fields';
 
-const GCS: NumberFieldSpec = {
+const GCS: FieldDescription = {
   label: 'GCS',
   whole: true,
   range: { atLeast: 3, atMost: 15, check: 'withholding', message: 'GCS 需在 3-15 分' },
 };
-const FIO2: NumberFieldSpec = {
+const FIO2: FieldDescription = {
   label: 'FiO₂',
   range: { above: 0, atMost: 1, check: 'advisory', message: 'FiO₂ 需在 0-1 之间' },
 };
-const SILENT: NumberFieldSpec = { label: '年龄', range: { atLeast: 0, check: 'withholding' } };
+const SILENT: FieldDescription = { label: '年龄', range: { atLeast: 0, check: 'withholding' } };
 
 describe('readField', () => {
-  it.each<[string, NumberFieldSpec, string, number | undefined, string | undefined, boolean]>([
+  it.each<[string, FieldDescription, string, number | undefined, string | undefined, boolean]>([
     ['empty is not entered and silent', GCS, '', undefined, undefined, false],
     ['a whole reading drops the fraction before the check', GCS, '15.9', 15, undefined, false],
     ['the fraction dropped can still lie outside', GCS, '2.9', 2, 'GCS 需在 3-15 分', true],
@@ -46,13 +46,13 @@ describe('readField', () => {
       undefined,
       false,
     ],
-  ])('%s', (_case, spec, text, value, message, withheld) => {
-    expect(readField(spec, text)).toEqual({ value, message, withheld });
+  ])('%s', (_case, field, text, value, message, withheld) => {
+    expect(readField(field, text)).toEqual({ value, message, withheld });
   });
 });
 
 describe('spinnerBounds', () => {
-  it.each<[NumberFieldSpec, { min?: number; max?: number }]>([
+  it.each<[FieldDescription, { min?: number; max?: number }]>([
     [GCS, { min: 3, max: 15 }],
     [FIO2, { min: 0, max: 1 }],
     [
@@ -64,19 +64,19 @@ describe('spinnerBounds', () => {
       { min: 0.21, max: 1 },
     ],
     [{ label: '尿量' }, { min: undefined, max: undefined }],
-  ])('%j offers %j', (spec, bounds) => {
-    expect(spinnerBounds(spec)).toEqual(bounds);
+  ])('%j offers %j', (field, bounds) => {
+    expect(spinnerBounds(field)).toEqual(bounds);
   });
 });
 
 describe('readFields', () => {
-  const specs = numberFields({
+  const fields = numberFields({
     gcs: GCS,
     fio2: { ...FIO2, initial: '0.21' },
     urine: { label: '尿量', optional: true },
   });
 
-  it.each<[string, Record<keyof typeof specs, string>, object | undefined]>([
+  it.each<[string, Record<keyof typeof fields, string>, object | undefined]>([
     ['complete', { gcs: '15', fio2: '0.21', urine: '800' }, { gcs: 15, fio2: 0.21, urine: 800 }],
     [
       'an optional field may be empty',
@@ -92,11 +92,11 @@ describe('readFields', () => {
       { gcs: 15, fio2: 21, urine: undefined },
     ],
   ])('%s', (_case, texts, input) => {
-    expect(readFields(specs, texts).input).toEqual(input);
+    expect(readFields(fields, texts).input).toEqual(input);
   });
 
   it('gives every message and value, entered or not', () => {
-    expect(readFields(specs, { gcs: '2', fio2: '', urine: 'x' })).toEqual({
+    expect(readFields(fields, { gcs: '2', fio2: '', urine: 'x' })).toEqual({
       values: { gcs: 2, fio2: undefined, urine: undefined },
       messages: { gcs: 'GCS 需在 3-15 分', fio2: undefined, urine: undefined },
       input: undefined,
@@ -104,8 +104,8 @@ describe('readFields', () => {
   });
 
   it('starts from each field’s own text, replaced by given texts and numbers in shortest form', () => {
-    expect(initialTexts(specs)).toEqual({ gcs: '', fio2: '0.21', urine: '' });
-    expect(initialTexts(specs, { fio2: 0.5, gcs: '14.0', urine: 800.0 })).toEqual({
+    expect(initialTexts(fields)).toEqual({ gcs: '', fio2: '0.21', urine: '' });
+    expect(initialTexts(fields, { fio2: 0.5, gcs: '14.0', urine: 800.0 })).toEqual({
       gcs: '14.0',
       fio2: '0.5',
       urine: '800',

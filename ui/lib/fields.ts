@@ -24,7 +24,7 @@ export interface AcceptedRange {
   readonly message?: string;
 }
 
-export interface NumberFieldSpec {
+export interface FieldDescription {
   readonly label: string;
   readonly placeholder?: string;
   readonly step?: number;
@@ -40,19 +40,19 @@ export interface NumberFieldSpec {
   readonly range?: AcceptedRange;
 }
 
-export type FieldSpecs = Readonly<Record<string, NumberFieldSpec>>;
+export type FieldDescriptions = Readonly<Record<string, FieldDescription>>;
 
 /** Keeps the literal types of a tool's field table, so optional fields stay optional in its values. */
-export function numberFields<const S extends FieldSpecs>(specs: S): S {
-  return specs;
+export function numberFields<const S extends FieldDescriptions>(fields: S): S {
+  return fields;
 }
 
 /** The number read from each field: required fields are numbers, optional ones may be absent. */
-export type FieldValues<S extends FieldSpecs> = {
+export type FieldValues<S extends FieldDescriptions> = {
   [K in keyof S]: S[K] extends { readonly optional: true } ? number | undefined : number;
 };
 
-export type FieldTexts<S extends FieldSpecs> = Record<keyof S, string>;
+export type FieldTexts<S extends FieldDescriptions> = Record<keyof S, string>;
 
 export interface FieldReading {
   /** Undefined while the field is not entered (empty, or no leading number). */
@@ -76,9 +76,9 @@ export function accepts(range: AcceptedRange, value: number): boolean {
  * shows nothing; a text that yields no number, or a number outside the range,
  * shows the range's message.
  */
-export function readField(spec: NumberFieldSpec, text: string): FieldReading {
-  const value = spec.whole ? readWhole(text) : readDecimal(text);
-  const { range } = spec;
+export function readField(field: FieldDescription, text: string): FieldReading {
+  const value = field.whole ? readWhole(text) : readDecimal(text);
+  const { range } = field;
   const outside =
     text !== '' && range !== undefined && (value === undefined || !accepts(range, value));
   return {
@@ -89,46 +89,49 @@ export function readField(spec: NumberFieldSpec, text: string): FieldReading {
 }
 
 /** The spinner bounds a field offers: its own, or else its accepted range's. */
-export function spinnerBounds(spec: NumberFieldSpec): { min?: number; max?: number } {
-  const { bounds, range } = spec;
+export function spinnerBounds(field: FieldDescription): { min?: number; max?: number } {
+  const { bounds, range } = field;
   return {
     min: bounds?.min ?? range?.atLeast ?? range?.above,
     max: bounds?.max ?? range?.atMost ?? range?.below,
   };
 }
 
-export interface FieldsReading<S extends FieldSpecs> {
+export interface FieldsReading<S extends FieldDescriptions> {
   readonly values: Record<keyof S, number | undefined>;
   readonly messages: Record<keyof S, string | undefined>;
   /** Every field's number, or undefined while a required field is not entered or a value is withheld. */
   readonly input: FieldValues<S> | undefined;
 }
 
-export function readFields<S extends FieldSpecs>(specs: S, texts: FieldTexts<S>): FieldsReading<S> {
+export function readFields<S extends FieldDescriptions>(
+  fields: S,
+  texts: FieldTexts<S>,
+): FieldsReading<S> {
   const values = {} as Record<keyof S, number | undefined>;
   const messages = {} as Record<keyof S, string | undefined>;
   let complete = true;
-  for (const name of Object.keys(specs) as (keyof S)[]) {
-    const spec = specs[name];
-    const reading = readField(spec, texts[name]);
+  for (const name of Object.keys(fields) as (keyof S)[]) {
+    const field = fields[name];
+    const reading = readField(field, texts[name]);
     values[name] = reading.value;
     messages[name] = reading.message;
-    if (reading.withheld || (reading.value === undefined && !spec.optional)) complete = false;
+    if (reading.withheld || (reading.value === undefined && !field.optional)) complete = false;
   }
   return { values, messages, input: complete ? (values as FieldValues<S>) : undefined };
 }
 
 /** The texts a form starts with: each field's own start text, replaced by any given text or number. */
-export function initialTexts<S extends FieldSpecs>(
-  specs: S,
+export function initialTexts<S extends FieldDescriptions>(
+  fields: S,
   given: Partial<Record<keyof S, number | string>> = {},
 ): FieldTexts<S> {
   const texts = {} as FieldTexts<S>;
-  for (const name of Object.keys(specs) as (keyof S)[]) {
+  for (const name of Object.keys(fields) as (keyof S)[]) {
     const value: number | string | undefined = given[name];
     texts[name] =
       value === undefined
-        ? (specs[name].initial ?? '')
+        ? (fields[name].initial ?? '')
         : typeof value === 'number'
           ? formatNumber(value)
           : value;

@@ -3,7 +3,7 @@ import {
   initialTexts,
   readFields,
   spinnerBounds,
-  type FieldSpecs,
+  type FieldDescriptions,
   type FieldTexts,
   type FieldsReading,
 } from './fields';
@@ -23,7 +23,7 @@ export interface NumberFieldProps {
   error?: string;
 }
 
-export interface NumberFields<S extends FieldSpecs> extends FieldsReading<S> {
+export interface NumberFields<S extends FieldDescriptions> extends FieldsReading<S> {
   readonly texts: FieldTexts<S>;
   readonly setText: (name: keyof S, text: string) => void;
   /** The widget props of one field, its element id made of `idPrefix` and its name. */
@@ -35,12 +35,12 @@ export interface NumberFields<S extends FieldSpecs> extends FieldsReading<S> {
  * change: the texts and setters, each field's message, each value, and the
  * input record once it is complete (the same object until a text changes).
  */
-export function useNumberFields<S extends FieldSpecs>(
-  specs: S,
+export function useNumberFields<S extends FieldDescriptions>(
+  fields: S,
   options: { idPrefix?: string; given?: Partial<Record<keyof S, number | string>> } = {},
 ): NumberFields<S> {
-  const [texts, setTexts] = useState(() => initialTexts(specs, options.given));
-  const reading = useMemo(() => readFields(specs, texts), [texts]);
+  const [texts, setTexts] = useState(() => initialTexts(fields, options.given));
+  const reading = useMemo(() => readFields(fields, texts), [texts]);
   const setText = (name: keyof S, text: string) =>
     setTexts((current) => ({ ...current, [name]: text }));
   return {
@@ -48,13 +48,13 @@ export function useNumberFields<S extends FieldSpecs>(
     texts,
     setText,
     field: (name) => {
-      const spec = specs[name];
+      const description = fields[name];
       return {
         id: `${options.idPrefix ?? ''}${name}`,
-        label: spec.label,
-        placeholder: spec.placeholder,
-        step: spec.step,
-        ...spinnerBounds(spec),
+        label: description.label,
+        placeholder: description.placeholder,
+        step: description.step,
+        ...spinnerBounds(description),
         text: texts[name],
         onText: (text) => setText(name, text),
         error: reading.messages[name],
