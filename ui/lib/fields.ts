@@ -62,7 +62,7 @@ export interface FieldReading {
   readonly withheld: boolean;
 }
 
-export function accepts(range: AcceptedRange, value: number): boolean {
+function accepts(range: AcceptedRange, value: number): boolean {
   return (
     (range.atLeast === undefined || value >= range.atLeast) &&
     (range.above === undefined || value > range.above) &&
