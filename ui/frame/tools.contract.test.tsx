@@ -126,18 +126,14 @@ describe.each(calculatorRegistry.map((entry): [string, CalculatorEntry] => [entr
 
     it('shows no value that is not a number with an extreme in one field among usual ones', () => {
       const root = open();
-      fillUsual(root);
       for (const field of fields(root, 'input[type="number"]')) {
-        const usual = usualText(field);
         for (const extreme of EXTREMES) {
-          type(field, extreme);
           fillUsual(root);
           type(field, extreme);
           expect(shownValues(root), `${field.id || field.name} = ${extreme}`).not.toMatch(
             NOT_A_VALUE,
           );
         }
-        type(field, usual);
       }
     });
 

@@ -21,6 +21,15 @@ export function sumPoints<K extends string>(
   return items.reduce((total, item) => (isOn(item.key) ? total + item.points : total), 0);
 }
 
+/** The items that `isOn`, as a chart note lists them ("H 高血压、D 饮酒"), or "无危险因素". */
+export function itemsInNote<K extends string>(
+  items: readonly ScoreItem<K>[],
+  isOn: (key: K) => boolean,
+): string {
+  const present = items.filter((item) => isOn(item.key)).map((item) => item.short ?? item.label);
+  return present.length ? present.join('、') : '无危险因素';
+}
+
 /**
  * A label followed by its points, "S - 卒中史 (+1)". After a full-width closing
  * parenthesis, which brings its own spacing, no space is put in:

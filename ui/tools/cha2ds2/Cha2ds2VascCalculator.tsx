@@ -70,6 +70,7 @@ export function Cha2ds2VascCalculator({ initialInput, onResult }: Cha2ds2VascCal
     return record;
   }, [checked, choices]);
   const result = useResult(input, calculateCha2ds2Vasc, onResult);
+  const level = result && bandOf(CHA2DS2_LEVELS, result.score);
 
   return (
     <div class="cha2ds2-calculator">
@@ -104,18 +105,15 @@ export function Cha2ds2VascCalculator({ initialInput, onResult }: Cha2ds2VascCal
           <span class="label-points">{pointsChip(choicePoints(row.choices))}</span>
         </div>
       ))}
-      {result && (
+      {result && level && (
         <div class="result-section">
           <div class="score-line">
             <span class="score-caption">CHA₂DS₂-VASc评分</span>
             <span class="score-number">{result.score}</span>
             <span class="score-max">/ {MAX_SCORE}</span>
           </div>
-          <LevelPill
-            class={`risk-badge risk-${result.riskLevel}`}
-            severity={bandOf(CHA2DS2_LEVELS, result.score).severity}
-          >
-            {bandOf(CHA2DS2_LEVELS, result.score).text}
+          <LevelPill class={`risk-badge risk-${result.riskLevel}`} severity={level.severity}>
+            {level.text}
           </LevelPill>
           <div class="stroke-risk">
             <div class="stroke-risk-caption">年卒中风险</div>

@@ -1,5 +1,5 @@
 import { formatNumber } from '../../lib/format';
-import { bandOf, sumPoints, type ScoreItem } from '../../lib/scoring';
+import { bandOf, itemsInNote, sumPoints, type ScoreItem } from '../../lib/scoring';
 import type { Severity } from '../../lib/severity';
 import { cha2ds2Meta } from './meta';
 
@@ -103,9 +103,6 @@ function recommend(score: number, riskLevel: Cha2ds2VascRiskLevel, female: boole
 
 /** "CHA₂DS₂-VASc评分 3分（中危），年卒中风险3.2%：高血压 (HTN)、年龄65-74岁、女性" */
 export function cha2ds2ChartNote(input: Cha2ds2VascInput, result: Cha2ds2VascResult): string {
-  const present = CHA2DS2_FACTORS.filter((factor) => input[factor.key] === true).map((factor) =>
-    'short' in factor ? factor.short : factor.label,
-  );
   const { text } = bandOf(CHA2DS2_LEVELS, result.score);
-  return `CHA₂DS₂-VASc评分 ${result.score}分（${text}），年卒中风险${formatNumber(result.annualStrokeRisk)}%：${present.length ? present.join('、') : '无危险因素'}`;
+  return `CHA₂DS₂-VASc评分 ${result.score}分（${text}），年卒中风险${formatNumber(result.annualStrokeRisk)}%：${itemsInNote(CHA2DS2_FACTORS, (key) => input[key] === true)}`;
 }

@@ -1,4 +1,4 @@
-import { bandOf, sumPoints, type ScoreItem } from '../../lib/scoring';
+import { bandOf, itemsInNote, sumPoints, type ScoreItem } from '../../lib/scoring';
 import type { Severity } from '../../lib/severity';
 import { hasbledMeta } from './meta';
 
@@ -106,8 +106,5 @@ export function calculateHasBled(input: HasBledInput): HasBledResult {
 
 /** "HAS-BLED评分 3分（高出血风险），大出血年发生率约4-6%：H 高血压、E 年龄≥65岁、D 饮酒" */
 export function hasBledChartNote(input: HasBledInput, result: HasBledResult): string {
-  const present = HAS_BLED_ITEMS.filter((item) => input[item.key] === true).map(
-    (item) => item.short,
-  );
-  return `HAS-BLED评分 ${result.score}分（${result.riskText}），大出血年发生率${result.bleedingRate}：${present.length ? present.join('、') : '无危险因素'}`;
+  return `HAS-BLED评分 ${result.score}分（${result.riskText}），大出血年发生率${result.bleedingRate}：${itemsInNote(HAS_BLED_ITEMS, (key) => input[key] === true)}`;
 }
