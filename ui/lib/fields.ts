@@ -27,6 +27,8 @@ export interface AcceptedRange {
 export interface FieldDescription {
   readonly label: string;
   readonly placeholder?: string;
+  /** A short grey line under the field, such as how to write the value. */
+  readonly hint?: string;
   readonly step?: number;
   /** Read as a whole number ("15.9" → 15) before the range check, instead of as a decimal. */
   readonly whole?: boolean;

@@ -13,6 +13,7 @@ export interface NumberFieldProps {
   id: string;
   label: string;
   placeholder?: string;
+  hint?: string;
   min?: number;
   max?: number;
   step?: number;
@@ -53,6 +54,7 @@ export function useNumberFields<S extends FieldDescriptions>(
         id: `${options.idPrefix ?? ''}${name}`,
         label: description.label,
         placeholder: description.placeholder,
+        hint: description.hint,
         step: description.step,
         ...spinnerBounds(description),
         text: texts[name],

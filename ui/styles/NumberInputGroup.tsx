@@ -1,10 +1,11 @@
 import type { NumberFieldProps } from '../lib/useNumberFields';
 
-/** A labelled number field in the shared `input-group` look, with its range message. */
+/** A labelled number field in the shared `input-group` look, with its hint and range message. */
 export function NumberInputGroup({
   id,
   label,
   placeholder,
+  hint,
   min,
   max,
   step,
@@ -12,6 +13,9 @@ export function NumberInputGroup({
   onText,
   error,
 }: NumberFieldProps) {
+  const hintId = `${id}-hint`;
+  const errorId = `${id}-error`;
+  const describedBy = [hint && hintId, error && errorId].filter(Boolean).join(' ');
   return (
     <div class="input-group">
       <label for={id}>{label}</label>
@@ -25,9 +29,20 @@ export function NumberInputGroup({
         placeholder={placeholder}
         value={text}
         class={error ? 'error' : undefined}
+        aria-invalid={error ? true : undefined}
+        aria-describedby={describedBy || undefined}
         onInput={(event) => onText(event.currentTarget.value)}
       />
-      {error && <span class="error-text">{error}</span>}
+      {hint && (
+        <span id={hintId} class="field-hint">
+          {hint}
+        </span>
+      )}
+      {error && (
+        <span id={errorId} class="error-text">
+          {error}
+        </span>
+      )}
     </div>
   );
 }

@@ -1,0 +1,304 @@
+import type { ComponentChildren } from 'preact';
+import { useId, useMemo, useState } from 'preact/hooks';
+import { numberFields, type FieldTexts } from '../../lib/fields';
+import { formatNumber } from '../../lib/format';
+import { useNumberFields } from '../../lib/useNumberFields';
+import { useResult } from '../../lib/useResult';
+import { ChartNote } from '../../styles/ChartNote';
+import { CheckboxRow } from '../../styles/CheckboxRow';
+import { CollapsibleSection } from '../../styles/CollapsibleSection';
+import { NumberInputGroup } from '../../styles/NumberInputGroup';
+import { OptionRow } from '../../styles/OptionRow';
+import { ToolStyle } from '../../styles/ToolStyle';
+import css from './apache2.css?inline';
+import {
+  apache2ChartNote,
+  calculateApache2,
+  CHRONIC_HEALTH,
+  PARAMETERS,
+  type Apache2Input,
+  type Apache2Result,
+  type ChronicHealth,
+} from './calculate';
+
+export interface Apache2CalculatorProps {
+  /** Values to start from; each missing one keeps its default. */
+  initialInput?: Partial<Apache2Input>;
+  /** Called with every newly computed result. */
+  onResult?: (result: Apache2Result) => void;
+}
+
+// Every range withholds: one value outside its range, or one field not
+// entered, and there is no result at all. Age and GCS are read as whole
+// numbers first, so "15.9" is a GCS of 15.
+const FIELDS = numberFields({
+  age: {
+    label: '年龄 (岁) *',
+    placeholder: '0-120',
+    step: 1,
+    whole: true,
+    range: { atLeast: 0, atMost: 120, check: 'withholding', message: '年龄需在0-120岁之间' },
+  },
+  temperature: {
+    label: '体温 (°C) *',
+    placeholder: '36-38',
+    step: 0.1,
+    range: { atLeast: 20, atMost: 45, check: 'withholding', message: '体温需在20-45°C之间' },
+  },
+  heartRate: {
+    label: '心率 (次/分) *',
+    placeholder: '60-100',
+    step: 1,
+    range: { atLeast: 0, atMost: 300, check: 'withholding', message: '心率需在0-300次/分之间' },
+  },
+  systolicBP: {
+    label: '收缩压 (mmHg) *',
+    placeholder: '90-140',
+    step: 1,
+    range: { atLeast: 0, atMost: 300, check: 'withholding', message: '收缩压需在0-300mmHg之间' },
+  },
+  diastolicBP: {
+    label: '舒张压 (mmHg) *',
+    placeholder: '60-90',
+    step: 1,
+    range: { atLeast: 0, atMost: 200, check: 'withholding', message: '舒张压需在0-200mmHg之间' },
+  },
+  respiratoryRate: {
+    label: '呼吸频率 (次/分) *',
+    placeholder: '12-24',
+    step: 1,
+    range: {
+      atLeast: 0,
+      atMost: 100,
+      check: 'withholding',
+      message: '呼吸频率需在0-100次/分之间',
+    },
+  },
+  fio2: {
+    label: 'FiO₂ (0-1) *',
+    hint: '如 0.5 表示 50%',
+    placeholder: '0.21',
+    step: 0.01,
+    initial: '0.21',
+    range: { atLeast: 0, atMost: 1, check: 'withholding', message: 'FiO2需在0-1之间' },
+  },
+  pao2: {
+    label: 'PaO₂ (mmHg) *',
+    placeholder: '80-100',
+    step: 1,
+    range: { atLeast: 0, atMost: 800, check: 'withholding', message: 'PaO2需在0-800mmHg之间' },
+  },
+  arterialPH: {
+    label: '动脉血pH *',
+    placeholder: '7.35-7.45',
+    step: 0.01,
+    range: { atLeast: 6.5, atMost: 8.5, check: 'withholding', message: 'pH需在6.5-8.5之间' },
+  },
+  sodium: {
+    label: '血钠 (mEq/L) *',
+    placeholder: '135-145',
+    step: 1,
+    range: { atLeast: 50, atMost: 250, check: 'withholding', message: '血钠需在50-250mEq/L之间' },
+  },
+  potassium: {
+    label: '血钾 (mEq/L) *',
+    placeholder: '3.5-5.0',
+    step: 0.1,
+    range: { atLeast: 1, atMost: 10, check: 'withholding', message: '血钾需在1-10mEq/L之间' },
+  },
+  creatinine: {
+    label: '肌酐 (mg/dL) *',
+    placeholder: '0.6-1.2',
+    step: 0.1,
+    range: { atLeast: 0.1, atMost: 15, check: 'withholding', message: '肌酐需在0.1-15mg/dL之间' },
+  },
+  hematocrit: {
+    label: '红细胞压积 (%) *',
+    placeholder: '36-46',
+    step: 1,
+    range: { atLeast: 5, atMost: 80, check: 'withholding', message: '红细胞压积需在5-80%之间' },
+  },
+  wbc: {
+    label: '白细胞 (×10³/mm³) *',
+    placeholder: '4-10',
+    step: 0.1,
+    range: {
+      atLeast: 0.1,
+      atMost: 100,
+      check: 'withholding',
+      message: '白细胞需在0.1-100×10³/mm³之间',
+    },
+  },
+  gcs: {
+    label: 'GCS评分 (3-15) *',
+    hint: '睁眼(1-4) + 语言(1-5) + 运动(1-6)',
+    placeholder: '15',
+    step: 1,
+    whole: true,
+    initial: '15',
+    range: { atLeast: 3, atMost: 15, check: 'withholding', message: 'GCS需在3-15分之间' },
+  },
+});
+
+type Texts = FieldTexts<typeof FIELDS>;
+type Field = keyof typeof FIELDS;
+
+const NO_VALUE = '—';
+const orNoValue = (text: string) => text || NO_VALUE;
+
+/** Each section's title and its badge, which echoes only that section's own texts. */
+const SECTIONS = {
+  demographics: {
+    title: '人口统计学',
+    badge: (texts: Texts) => (texts.age ? `${texts.age}岁` : NO_VALUE),
+  },
+  vitals: {
+    title: '生命体征',
+    badge: (texts: Texts) =>
+      texts.temperature || texts.heartRate
+        ? `${orNoValue(texts.temperature)}°C / ${orNoValue(texts.heartRate)}bpm`
+        : NO_VALUE,
+  },
+  oxygenation: {
+    title: '氧合状态',
+    badge: (texts: Texts) => (texts.pao2 ? `PaO₂ ${texts.pao2}` : NO_VALUE),
+  },
+  labs: {
+    title: '实验室指标',
+    badge: (texts: Texts) =>
+      texts.arterialPH || texts.sodium
+        ? `pH ${orNoValue(texts.arterialPH)} / Na⁺ ${orNoValue(texts.sodium)}`
+        : NO_VALUE,
+  },
+  nervous: {
+    title: '神经系统 (GCS)',
+    badge: (texts: Texts) => (texts.gcs ? `GCS ${texts.gcs}` : NO_VALUE),
+  },
+} as const;
+
+type Section = keyof typeof SECTIONS;
+
+export function Apache2Calculator({ initialInput, onResult }: Apache2CalculatorProps) {
+  const fields = useNumberFields(FIELDS, { idPrefix: 'apache2-', given: initialInput });
+  const [chronicHealth, setChronicHealth] = useState<ChronicHealth>(
+    initialInput?.chronicHealth ?? 'none',
+  );
+  const [acuteRenalFailure, setAcuteRenalFailure] = useState(
+    initialInput?.acuteRenalFailure ?? false,
+  );
+  const chronicCaption = useId();
+
+  const values = fields.input;
+  const input = useMemo<Apache2Input | undefined>(
+    () => values && { ...values, chronicHealth, acuteRenalFailure },
+    [values, chronicHealth, acuteRenalFailure],
+  );
+  const result = useResult(input, calculateApache2, onResult);
+
+  const field = (name: Field) => <NumberInputGroup {...fields.field(name)} />;
+  const pair = (left: Field, right: Field) => (
+    <div class="input-row">
+      {field(left)}
+      {field(right)}
+    </div>
+  );
+  const section = (id: Section, children: ComponentChildren) => (
+    <CollapsibleSection
+      block="apache2-section"
+      title={SECTIONS[id].title}
+      badge={SECTIONS[id].badge(fields.texts)}
+    >
+      {children}
+    </CollapsibleSection>
+  );
+
+  return (
+    <div class="apache2-calculator">
+      <ToolStyle css={css} />
+      {section(
+        'demographics',
+        <>
+          {field('age')}
+          <div class="input-group">
+            <span id={chronicCaption} class="apache2-caption">
+              慢性健康状况 *
+            </span>
+            <OptionRow
+              kind="button"
+              labelledBy={chronicCaption}
+              options={CHRONIC_HEALTH}
+              value={chronicHealth}
+              onChange={setChronicHealth}
+            />
+          </div>
+        </>,
+      )}
+      {section(
+        'vitals',
+        <>
+          {pair('temperature', 'heartRate')}
+          {pair('systolicBP', 'diastolicBP')}
+          {field('respiratoryRate')}
+        </>,
+      )}
+      {section('oxygenation', pair('fio2', 'pao2'))}
+      {section(
+        'labs',
+        <>
+          {pair('arterialPH', 'sodium')}
+          {pair('potassium', 'creatinine')}
+          {pair('hematocrit', 'wbc')}
+          <CheckboxRow checked={acuteRenalFailure} onChange={setAcuteRenalFailure}>
+            急性肾衰竭 <span class="apache2-checkbox-hint">(肌酐评分翻倍)</span>
+          </CheckboxRow>
+        </>,
+      )}
+      {section('nervous', field('gcs'))}
+      {input && result && <ResultSection input={input} result={result} />}
+    </div>
+  );
+}
+
+function ResultSection({ input, result }: { input: Apache2Input; result: Apache2Result }) {
+  return (
+    <div class="result-section">
+      <div class="apache2-score">
+        <div class="apache2-score__caption">APACHE II</div>
+        <div class="apache2-score__line">
+          <span class="apache2-score__value">{result.totalScore}</span>
+          <span class="apache2-score__max">/ 71</span>
+        </div>
+      </div>
+      <div class="apache2-breakdown">
+        {(
+          [
+            ['急性生理学评分 (APS)', result.apsScore],
+            ['年龄得分', result.agePoints],
+            ['慢性健康得分', result.chronicHealthPoints],
+          ] as const
+        ).map(([caption, points]) => (
+          <div key={caption} class="apache2-breakdown__item">
+            <div class="apache2-breakdown__caption">{caption}</div>
+            <div class="apache2-breakdown__value">{points}</div>
+          </div>
+        ))}
+      </div>
+      <div class="apache2-mortality">
+        <div class="apache2-mortality__caption">预估住院死亡率</div>
+        <div class="apache2-mortality__rate">{result.mortalityRate}</div>
+        <div class="apache2-mortality__percent">约 {formatNumber(result.mortalityPercent)}%</div>
+      </div>
+      <h3 class="apache2-parameters__heading">参数评分详情</h3>
+      <div class="apache2-parameters">
+        {PARAMETERS.map(({ key, caption }) => (
+          <div key={key} class="apache2-parameter">
+            <span class="apache2-parameter__caption">{caption}</span>
+            <span class="apache2-parameter__points">{result.parameterScores[key]}</span>
+          </div>
+        ))}
+      </div>
+      <p class="apache2-reference">参考: {result.reference}</p>
+      <ChartNote note={apache2ChartNote(input, result)} />
+    </div>
+  );
+}
