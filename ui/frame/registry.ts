@@ -1,6 +1,7 @@
 import { apache2Entry } from '../tools/apache2';
 import { bmiEntry } from '../tools/bmi';
 import { cha2ds2Entry } from '../tools/cha2ds2';
+import { gcsEntry } from '../tools/gcs';
 import { hasbledEntry } from '../tools/hasbled';
 import { sofaEntry } from '../tools/sofa';
 import type { CalculatorEntry } from '../lib/calculator';
@@ -28,6 +29,7 @@ const registry = createCalculatorRegistry([
   cha2ds2Entry,
   sofaEntry,
   apache2Entry,
+  gcsEntry,
   hasbledEntry,
 ]);
 

@@ -1,0 +1,98 @@
+import { useMemo, useState } from 'preact/hooks';
+import { useResult } from '../../lib/useResult';
+import { ChartNote } from '../../styles/ChartNote';
+import { LevelPill } from '../../styles/LevelPill';
+import { ScoredOptionGrid } from '../../styles/ScoredOptionGrid';
+import { ToolStyle } from '../../styles/ToolStyle';
+import {
+  calculateGcs,
+  GCS_DEFAULTS,
+  GCS_HIGHEST,
+  GCS_LOWEST,
+  GCS_RESPONSES,
+  GCS_SEVERITY,
+  gcsChartNote,
+  gcsFormula,
+  isAllowedResponse,
+  type GcsInput,
+  type GcsResult,
+} from './calculate';
+import css from './gcs.css?inline';
+
+export interface GcsCalculatorProps {
+  /** Responses to start from; each missing one starts on its default. */
+  initialInput?: Partial<GcsInput>;
+  /** Called with every newly computed result, the first one included. */
+  onResult?: (result: GcsResult) => void;
+}
+
+/** Shown in a badge whose response holds none of its choices (only a given initial value can). */
+const NO_VALUE = '—';
+
+export function GcsCalculator({ initialInput, onResult }: GcsCalculatorProps) {
+  const [chosen, setChosen] = useState<GcsInput>(() => ({
+    eye: initialInput?.eye ?? GCS_DEFAULTS.eye,
+    verbal: initialInput?.verbal ?? GCS_DEFAULTS.verbal,
+    motor: initialInput?.motor ?? GCS_DEFAULTS.motor,
+  }));
+  const input = useMemo(
+    () =>
+      GCS_RESPONSES.every((response) => isAllowedResponse(response, chosen[response.key]))
+        ? chosen
+        : undefined,
+    [chosen],
+  );
+  const result = useResult(input, calculateGcs, onResult);
+
+  return (
+    <div class="gcs-calculator">
+      <ToolStyle css={css} />
+      {GCS_RESPONSES.map((response) => {
+        const value = chosen[response.key];
+        const captionId = `gcs-${response.key}-caption`;
+        return (
+          <section key={response.key} class="gcs-card">
+            <div class="gcs-card__header">
+              <span class="gcs-card__caption" id={captionId}>
+                {response.caption}
+              </span>
+              <span class="gcs-card__badge">
+                {isAllowedResponse(response, value) ? value : NO_VALUE} / {response.maximum}
+              </span>
+            </div>
+            <ScoredOptionGrid
+              block="gcs-options"
+              labelledBy={captionId}
+              options={response.options}
+              maximum={response.maximum}
+              value={value}
+              onChange={(next) => setChosen((current) => ({ ...current, [response.key]: next }))}
+            />
+          </section>
+        );
+      })}
+      {input && result && <ResultCard input={input} result={result} />}
+    </div>
+  );
+}
+
+function ResultCard({ input, result }: { input: GcsInput; result: GcsResult }) {
+  return (
+    <div class="gcs-result">
+      <div class="gcs-result__total">{result.totalScore}</div>
+      <div class="gcs-result__caption">
+        总分 ({GCS_LOWEST}-{GCS_HIGHEST})
+      </div>
+      <LevelPill
+        class={`gcs-severity gcs-severity--${result.severityLevel}`}
+        severity={GCS_SEVERITY[result.severityLevel]}
+      >
+        {result.severity}
+      </LevelPill>
+      <p class="gcs-result__interpretation">{result.interpretation}</p>
+      <div class="gcs-result__formula">{gcsFormula(input, result)}</div>
+      <p class="gcs-result__reference">参考：{result.reference}</p>
+      <ChartNote note={gcsChartNote(input, result)} />
+    </div>
+  );
+}

@@ -1,0 +1,25 @@
+import type { CalculatorEntry } from '../../lib/calculator';
+import {
+  calculateGcs,
+  GCS_HIGHEST,
+  GCS_LEVELS,
+  GCS_LOWEST,
+  gcsChartNote,
+  type GcsInput,
+  type GcsResult,
+} from './calculate';
+import { GcsCalculator } from './GcsCalculator';
+import { gcsMeta } from './meta';
+
+export const gcsEntry: CalculatorEntry<GcsInput, GcsResult> = {
+  meta: gcsMeta,
+  calculate: calculateGcs,
+  Component: GcsCalculator,
+  chartNote: gcsChartNote,
+  scale: {
+    bands: GCS_LEVELS,
+    lowest: GCS_LOWEST,
+    highest: GCS_HIGHEST,
+    valueOf: (result) => result.totalScore,
+  },
+};
