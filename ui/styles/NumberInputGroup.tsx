@@ -1,5 +1,13 @@
 import type { NumberFieldProps } from '../lib/useNumberFields';
 
+interface NumberInputGroupProps extends NumberFieldProps {
+  /**
+   * The id of a caption that stands elsewhere in the form, for a field that
+   * shares its caption with other controls; the group then draws no label.
+   */
+  labelledBy?: string;
+}
+
 /** A labelled number field in the shared `input-group` look, with its range message. */
 export function NumberInputGroup({
   id,
@@ -11,10 +19,11 @@ export function NumberInputGroup({
   text,
   onText,
   error,
-}: NumberFieldProps) {
+  labelledBy,
+}: NumberInputGroupProps) {
   return (
     <div class="input-group">
-      <label for={id}>{label}</label>
+      {labelledBy === undefined && <label for={id}>{label}</label>}
       <input
         id={id}
         type="number"
@@ -25,6 +34,7 @@ export function NumberInputGroup({
         placeholder={placeholder}
         value={text}
         class={error ? 'error' : undefined}
+        aria-labelledby={labelledBy}
         onInput={(event) => onText(event.currentTarget.value)}
       />
       {error && <span class="error-text">{error}</span>}
