@@ -1,6 +1,7 @@
 import { bmiEntry } from '../tools/bmi';
 import { cha2ds2Entry } from '../tools/cha2ds2';
 import { hasbledEntry } from '../tools/hasbled';
+import { qsofaEntry } from '../tools/qsofa';
 import { sofaEntry } from '../tools/sofa';
 import type { CalculatorEntry } from '../lib/calculator';
 
@@ -22,7 +23,13 @@ export function createCalculatorRegistry(entries: readonly CalculatorEntry[]) {
  * Every tool, in the fixed order of the home screen's unfiltered list and of
  * equally ranked search results. A new tool adds its entry at its place here.
  */
-const registry = createCalculatorRegistry([bmiEntry, cha2ds2Entry, sofaEntry, hasbledEntry]);
+const registry = createCalculatorRegistry([
+  bmiEntry,
+  cha2ds2Entry,
+  sofaEntry,
+  qsofaEntry,
+  hasbledEntry,
+]);
 
 export const calculatorRegistry = registry.entries;
 export const getCalculatorById = registry.getCalculatorById;
