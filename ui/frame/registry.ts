@@ -1,6 +1,7 @@
 import { bmiEntry } from '../tools/bmi';
 import { cha2ds2Entry } from '../tools/cha2ds2';
 import { hasbledEntry } from '../tools/hasbled';
+import { mewsEntry } from '../tools/mews';
 import { qsofaEntry } from '../tools/qsofa';
 import { sofaEntry } from '../tools/sofa';
 import type { CalculatorEntry } from '../lib/calculator';
@@ -29,6 +30,7 @@ const registry = createCalculatorRegistry([
   sofaEntry,
   qsofaEntry,
   hasbledEntry,
+  mewsEntry,
 ]);
 
 export const calculatorRegistry = registry.entries;
