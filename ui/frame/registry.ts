@@ -3,6 +3,8 @@ import { bmiEntry } from '../tools/bmi';
 import { cha2ds2Entry } from '../tools/cha2ds2';
 import { gcsEntry } from '../tools/gcs';
 import { hasbledEntry } from '../tools/hasbled';
+import { mewsEntry } from '../tools/mews';
+import { qsofaEntry } from '../tools/qsofa';
 import { sofaEntry } from '../tools/sofa';
 import type { CalculatorEntry } from '../lib/calculator';
 
@@ -30,7 +32,9 @@ const registry = createCalculatorRegistry([
   sofaEntry,
   apache2Entry,
   gcsEntry,
+  qsofaEntry,
   hasbledEntry,
+  mewsEntry,
 ]);
 
 export const calculatorRegistry = registry.entries;

@@ -1,5 +1,13 @@
 import type { NumberFieldProps } from '../lib/useNumberFields';
 
+interface NumberInputGroupProps extends NumberFieldProps {
+  /**
+   * The id of a caption that stands elsewhere in the form, for a field that
+   * shares its caption with other controls; the group then draws no label.
+   */
+  labelledBy?: string;
+}
+
 /** A labelled number field in the shared `input-group` look, with its hint and range message. */
 export function NumberInputGroup({
   id,
@@ -12,13 +20,14 @@ export function NumberInputGroup({
   text,
   onText,
   error,
-}: NumberFieldProps) {
+  labelledBy,
+}: NumberInputGroupProps) {
   const hintId = `${id}-hint`;
   const errorId = `${id}-error`;
   const describedBy = [hint && hintId, error && errorId].filter(Boolean).join(' ');
   return (
     <div class="input-group">
-      <label for={id}>{label}</label>
+      {labelledBy === undefined && <label for={id}>{label}</label>}
       <input
         id={id}
         type="number"
@@ -29,6 +38,7 @@ export function NumberInputGroup({
         placeholder={placeholder}
         value={text}
         class={error ? 'error' : undefined}
+        aria-labelledby={labelledBy}
         aria-invalid={error ? true : undefined}
         aria-describedby={describedBy || undefined}
         onInput={(event) => onText(event.currentTarget.value)}

@@ -1,0 +1,43 @@
+import { fireEvent, render, screen } from '@testing-library/preact';
+import { describe, expect, it, vi } from 'vitest';
+import { NumberInputGroup } from './NumberInputGroup';
+
+const FIELD = {
+  id: 'tool-rate',
+  label: '呼吸频率（次/分）',
+  placeholder: '输入呼吸频率',
+  min: 0,
+  max: 100,
+  text: '20',
+  onText: () => {},
+};
+
+describe('NumberInputGroup', () => {
+  it('labels its field with its own caption, passes the typed text on and shows the message', () => {
+    const onText = vi.fn();
+    const { container } = render(
+      <NumberInputGroup {...FIELD} onText={onText} error="呼吸频率需在0-100次/分" />,
+    );
+    const field = screen.getByRole('spinbutton', { name: FIELD.label });
+    expect(container.querySelector('label')).toHaveAttribute('for', 'tool-rate');
+    expect(field).toHaveValue(20);
+    expect(field).toHaveClass('error');
+    expect(field.nextElementSibling).toHaveTextContent(/^呼吸频率需在0-100次\/分$/);
+    fireEvent.input(field, { target: { value: '22.5' } });
+    expect(onText).toHaveBeenCalledWith('22.5');
+  });
+
+  it('takes its name from a caption elsewhere and then draws no label of its own', () => {
+    const { container } = render(
+      <>
+        <span id="rate-caption">呼吸频率</span>
+        <NumberInputGroup {...FIELD} labelledBy="rate-caption" />
+      </>,
+    );
+    expect(container.querySelector('label')).toBeNull();
+    const field = screen.getByRole('spinbutton', { name: '呼吸频率' });
+    expect(field).toHaveAttribute('id', 'tool-rate');
+    expect(field).not.toHaveClass('error');
+    expect(container.querySelector('.error-text')).toBeNull();
+  });
+});

@@ -1,0 +1,24 @@
+import type { CalculatorEntry } from '../../lib/calculator';
+import {
+  calculateMews,
+  MEWS_LEVELS,
+  MEWS_MAX_SCORE,
+  mewsChartNote,
+  type MewsInput,
+  type MewsResult,
+} from './calculate';
+import { mewsMeta } from './meta';
+import { MewsCalculator } from './MewsCalculator';
+
+export const mewsEntry: CalculatorEntry<MewsInput, MewsResult> = {
+  meta: mewsMeta,
+  calculate: calculateMews,
+  Component: MewsCalculator,
+  chartNote: mewsChartNote,
+  scale: {
+    bands: MEWS_LEVELS,
+    lowest: 0,
+    highest: MEWS_MAX_SCORE,
+    valueOf: (result) => result.score,
+  },
+};

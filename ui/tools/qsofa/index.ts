@@ -1,0 +1,24 @@
+import type { CalculatorEntry } from '../../lib/calculator';
+import {
+  calculateQsofa,
+  QSOFA_LEVELS,
+  QSOFA_MAX_SCORE,
+  qsofaChartNote,
+  type QsofaInput,
+  type QsofaResult,
+} from './calculate';
+import { qsofaMeta } from './meta';
+import { QsofaCalculator } from './QsofaCalculator';
+
+export const qsofaEntry: CalculatorEntry<QsofaInput, QsofaResult> = {
+  meta: qsofaMeta,
+  calculate: calculateQsofa,
+  Component: QsofaCalculator,
+  chartNote: qsofaChartNote,
+  scale: {
+    bands: QSOFA_LEVELS,
+    lowest: 0,
+    highest: QSOFA_MAX_SCORE,
+    valueOf: (result) => result.score,
+  },
+};
