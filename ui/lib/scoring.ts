@@ -21,13 +21,17 @@ export function sumPoints<K extends string>(
   return items.reduce((total, item) => (isOn(item.key) ? total + item.points : total), 0);
 }
 
-/** The items that `isOn`, as a chart note lists them ("H 高血压、D 饮酒"), or "无危险因素". */
+/**
+ * The items that `isOn`, as a chart note lists them ("H 高血压、D 饮酒"), or
+ * `none` when no item is on.
+ */
 export function itemsInNote<K extends string>(
   items: readonly ScoreItem<K>[],
   isOn: (key: K) => boolean,
+  none = '无危险因素',
 ): string {
   const present = items.filter((item) => isOn(item.key)).map((item) => item.short ?? item.label);
-  return present.length ? present.join('、') : '无危险因素';
+  return present.length ? present.join('、') : none;
 }
 
 /**

@@ -43,7 +43,7 @@ describe('calculateQsofa', () => {
 
 describe('qsofaChartNote', () => {
   it.each<[Partial<QsofaInput>, string]>([
-    [{}, 'qSOFA评分 0分（低风险）：无危险因素'],
+    [{}, 'qSOFA评分 0分（低风险）：无阳性指标'],
     [{ systolicBP: 100 }, 'qSOFA评分 1分（低风险）：收缩压≤100mmHg'],
     [{ respiratoryRate: 22, consciousness: 14 }, 'qSOFA评分 2分（高风险）：呼吸≥22次/分、意识改变'],
     [

@@ -128,5 +128,5 @@ export function calculateQsofa(input: QsofaInput): QsofaResult {
 /** "qSOFA评分 2分（高风险）：呼吸≥22次/分、意识改变" */
 export function qsofaChartNote(input: QsofaInput, result: QsofaResult): string {
   const met = metCriteria(input);
-  return `qSOFA评分 ${result.score}分（${result.riskText}）：${itemsInNote(QSOFA_CRITERIA, (key) => met.has(key))}`;
+  return `qSOFA评分 ${result.score}分（${result.riskText}）：${itemsInNote(QSOFA_CRITERIA, (key) => met.has(key), '无阳性指标')}`;
 }
