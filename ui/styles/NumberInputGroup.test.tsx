@@ -40,4 +40,24 @@ describe('NumberInputGroup', () => {
     expect(field).not.toHaveClass('error');
     expect(container.querySelector('.error-text')).toBeNull();
   });
+
+  it('describes the field by its hint and, while there is one, its message', () => {
+    const props = {
+      id: 'fio2',
+      label: 'FiO₂ (0-1) *',
+      hint: '如 0.5 表示 50%',
+      text: '2',
+      onText: () => {},
+    };
+    const { rerender } = render(<NumberInputGroup {...props} error="FiO2需在0-1之间" />);
+    const field = screen.getByLabelText('FiO₂ (0-1) *');
+    expect(field).toHaveAccessibleDescription('如 0.5 表示 50% FiO2需在0-1之间');
+    expect(field).toHaveClass('error');
+    expect(field).toBeInvalid();
+
+    rerender(<NumberInputGroup {...props} />);
+    expect(field).toHaveAccessibleDescription('如 0.5 表示 50%');
+    expect(field).not.toHaveClass('error');
+    expect(screen.queryByText('FiO2需在0-1之间')).toBeNull();
+  });
 });
