@@ -1,6 +1,8 @@
 import { apache2Entry } from '../tools/apache2';
 import { bmiEntry } from '../tools/bmi';
 import { cha2ds2Entry } from '../tools/cha2ds2';
+import { childpughEntry } from '../tools/childpugh';
+import { creatinineEntry } from '../tools/creatinine';
 import { gcsEntry } from '../tools/gcs';
 import { hasbledEntry } from '../tools/hasbled';
 import { mewsEntry } from '../tools/mews';
@@ -31,8 +33,10 @@ const registry = createCalculatorRegistry([
   cha2ds2Entry,
   sofaEntry,
   apache2Entry,
+  creatinineEntry,
   gcsEntry,
   qsofaEntry,
+  childpughEntry,
   hasbledEntry,
   mewsEntry,
 ]);

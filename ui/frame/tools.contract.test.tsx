@@ -46,12 +46,18 @@ function shownValues(root: HTMLElement): string {
   );
 }
 
-/** A usual entry for a number field: the middle of its spinner bounds. */
+/**
+ * A usual entry for a number field: the middle of its spinner bounds, or one
+ * inside the only bound it has, since such a bound may itself be refused (a
+ * creatinine field's arrows start at 0, but it needs a value above 0).
+ */
 function usualText(field: HTMLInputElement): string {
   const min = field.min === '' ? undefined : Number(field.min);
   const max = field.max === '' ? undefined : Number(field.max);
   if (min !== undefined && max !== undefined) return String((min + max) / 2);
-  return String(min ?? max ?? 1);
+  if (min !== undefined) return String(min + 1);
+  if (max !== undefined) return String(max - 1);
+  return '1';
 }
 
 function fillUsual(root: HTMLElement) {

@@ -1,0 +1,130 @@
+import { useMemo, useState } from 'preact/hooks';
+import { numberFields } from '../../lib/fields';
+import { bandOf, withPoints } from '../../lib/scoring';
+import { useNumberFields } from '../../lib/useNumberFields';
+import { useResult } from '../../lib/useResult';
+import { ChartNote } from '../../styles/ChartNote';
+import { LevelPill } from '../../styles/LevelPill';
+import { NumberInputGroup } from '../../styles/NumberInputGroup';
+import { OptionRow } from '../../styles/OptionRow';
+import { ToolStyle } from '../../styles/ToolStyle';
+import {
+  calculateChildPugh,
+  CHILD_PUGH_GRADES,
+  CHILD_PUGH_HIGHEST,
+  CHILD_PUGH_LOWEST,
+  childPughChartNote,
+  FINDINGS,
+  type ChildPughInput,
+  type ChildPughResult,
+  type Finding,
+} from './calculate';
+import css from './childpugh.css?inline';
+
+export interface ChildPughCalculatorProps {
+  /** Values to start from; a missing number leaves its field empty, a missing finding is "none". */
+  initialInput?: Partial<ChildPughInput>;
+  /** Called with every newly computed result. */
+  onResult?: (result: ChildPughResult) => void;
+}
+
+// Any number from 0 up is scored; an empty or negative value withholds the
+// result without a message.
+const SCORED_FROM_ZERO = { atLeast: 0, check: 'withholding' } as const;
+
+const FIELDS = numberFields({
+  bilirubin: {
+    label: '总胆红素 (μmol/L)',
+    placeholder: '正常 <34.2, 34.2-51.3, >51.3',
+    step: 0.1,
+    range: SCORED_FROM_ZERO,
+  },
+  albumin: {
+    label: '白蛋白 (g/L)',
+    placeholder: '正常 >35, 28-35, <28',
+    step: 0.1,
+    range: SCORED_FROM_ZERO,
+  },
+  pt: {
+    label: '凝血酶原时间延长 (秒)',
+    placeholder: '<4, 4-6, >6',
+    step: 0.1,
+    range: SCORED_FROM_ZERO,
+  },
+});
+
+export function ChildPughCalculator({ initialInput, onResult }: ChildPughCalculatorProps) {
+  const fields = useNumberFields(FIELDS, { idPrefix: 'childpugh-', given: initialInput });
+  const [ascites, setAscites] = useState<Finding>(initialInput?.ascites ?? 'none');
+  const [encephalopathy, setEncephalopathy] = useState<Finding>(
+    initialInput?.encephalopathy ?? 'none',
+  );
+  const findings = { ascites, encephalopathy };
+  const setFinding = { ascites: setAscites, encephalopathy: setEncephalopathy };
+
+  const labs = fields.input;
+  const input = useMemo<ChildPughInput | undefined>(
+    () => labs && { ...labs, ascites, encephalopathy },
+    [labs, ascites, encephalopathy],
+  );
+  const result = useResult(input, calculateChildPugh, onResult);
+
+  return (
+    <div class="childpugh-calculator">
+      <ToolStyle css={css} />
+      <NumberInputGroup {...fields.field('bilirubin')} />
+      <NumberInputGroup {...fields.field('albumin')} />
+      <NumberInputGroup {...fields.field('pt')} />
+      {FINDINGS.map(({ key, caption, options }) => {
+        const captionId = `childpugh-${key}-caption`;
+        return (
+          <div key={key} class="input-group">
+            <span id={captionId} class="childpugh-caption">
+              {caption}
+            </span>
+            <OptionRow
+              kind="button"
+              labelledBy={captionId}
+              options={options.map(({ value, label, points }) => ({
+                value,
+                label: withPoints(label, points),
+              }))}
+              value={findings[key]}
+              onChange={setFinding[key]}
+            />
+          </div>
+        );
+      })}
+      {input && result && <ResultSection input={input} result={result} />}
+    </div>
+  );
+}
+
+function ResultSection({ input, result }: { input: ChildPughInput; result: ChildPughResult }) {
+  const { severity } = bandOf(CHILD_PUGH_GRADES, result.score);
+  return (
+    <div class="result-section">
+      <div class="childpugh-score">{result.score}</div>
+      <div class="childpugh-score__caption">{`分 (${CHILD_PUGH_LOWEST}-${CHILD_PUGH_HIGHEST})`}</div>
+      <LevelPill class={`result-grade grade-${result.grade.toLowerCase()}`} severity={severity}>
+        {result.grade}级
+      </LevelPill>
+      <div class="childpugh-info">
+        <div class="childpugh-info__item">
+          <div class="childpugh-info__caption">手术死亡率</div>
+          <div class="childpugh-info__value">{result.mortalityRate}</div>
+        </div>
+        <div class="childpugh-info__item">
+          <div class="childpugh-info__caption">肝功能状态</div>
+          <div class="childpugh-info__value">{result.interpretation}</div>
+        </div>
+      </div>
+      <div class="childpugh-advice">
+        <div class="childpugh-advice__caption">临床建议</div>
+        <p class="childpugh-advice__text">{result.recommendation}</p>
+      </div>
+      <p class="childpugh-reference">参考：{result.reference}</p>
+      <ChartNote note={childPughChartNote(input, result)} />
+    </div>
+  );
+}

@@ -1,0 +1,25 @@
+import type { CalculatorEntry } from '../../lib/calculator';
+import {
+  calculateChildPugh,
+  CHILD_PUGH_GRADES,
+  CHILD_PUGH_HIGHEST,
+  CHILD_PUGH_LOWEST,
+  childPughChartNote,
+  type ChildPughInput,
+  type ChildPughResult,
+} from './calculate';
+import { ChildPughCalculator } from './ChildPughCalculator';
+import { childpughMeta } from './meta';
+
+export const childpughEntry: CalculatorEntry<ChildPughInput, ChildPughResult> = {
+  meta: childpughMeta,
+  calculate: calculateChildPugh,
+  Component: ChildPughCalculator,
+  chartNote: childPughChartNote,
+  scale: {
+    bands: CHILD_PUGH_GRADES,
+    lowest: CHILD_PUGH_LOWEST,
+    highest: CHILD_PUGH_HIGHEST,
+    valueOf: (result) => result.score,
+  },
+};

@@ -1,0 +1,222 @@
+import { useMemo, useState } from 'preact/hooks';
+import { numberFields, type FieldDescriptions } from '../../lib/fields';
+import { formatNumber } from '../../lib/format';
+import { useNumberFields, type NumberFields } from '../../lib/useNumberFields';
+import { useResult } from '../../lib/useResult';
+import { ChartNote } from '../../styles/ChartNote';
+import { InputField } from '../../styles/InputField';
+import { ResultDisplay } from '../../styles/ResultDisplay';
+import { ToolStyle } from '../../styles/ToolStyle';
+import {
+  calculateCreatinineClearance,
+  ckdStages,
+  convertCreatinineToMgdl,
+  creatinineChartNote,
+  findCkdStage,
+  GENDERS,
+  idealBodyWeight,
+  type CreatinineInput,
+  type CreatinineResult,
+  type CreatinineUnit,
+  type Gender,
+  type WeightType,
+} from './calculate';
+import css from './creatinine.css?inline';
+
+export interface CreatinineCalculatorProps {
+  /** Values to start from; a missing number leaves its field empty. */
+  initialInput?: Partial<CreatinineInput>;
+  /** Called with every newly computed result. */
+  onResult?: (result: CreatinineResult) => void;
+}
+
+const CREATININE_MESSAGE = '血肌酐需大于0';
+const HEIGHT_TOO_LOW = '身高过低，无法计算理想体重';
+
+// Every range withholds: a value outside it shows its message under the field
+// and removes the result. The measured weight is required in both weight modes.
+const FIELDS = numberFields({
+  age: {
+    label: '年龄',
+    placeholder: '请输入年龄',
+    step: 1,
+    range: { atLeast: 18, atMost: 120, check: 'withholding', message: '年龄需在18-120岁之间' },
+  },
+  weight: {
+    label: '体重',
+    placeholder: '请输入体重',
+    step: 1,
+    range: { atLeast: 20, atMost: 300, check: 'withholding', message: '体重需在20-300kg之间' },
+  },
+  serumCreatinine: {
+    label: '血肌酐',
+    placeholder: '请输入血肌酐值',
+    step: 0.01,
+    range: { above: 0, check: 'withholding', message: CREATININE_MESSAGE },
+  },
+});
+
+// Read and checked only in ideal-weight mode.
+const HEIGHT_FIELD = numberFields({
+  height: {
+    label: '身高',
+    placeholder: '用于计算理想体重',
+    step: 1,
+    range: { atLeast: 100, atMost: 250, check: 'withholding', message: '身高需在100-250cm之间' },
+  },
+});
+
+/** The weight field in ideal-weight mode, where the measured weight is kept only for reference. */
+const REFERENCE_WEIGHT = { label: '实际体重(参考)', placeholder: '用于参考，实际使用IBW' };
+
+const WEIGHT_TYPES = [
+  { value: 'actual', label: '实际体重' },
+  { value: 'ideal', label: '理想体重(IBW)' },
+] as const satisfies readonly { value: WeightType; label: string }[];
+
+const CREATININE_UNITS = [
+  { value: 'mg/dL', label: 'mg/dL' },
+  { value: 'μmol/L', label: 'μmol/L' },
+] as const satisfies readonly { value: CreatinineUnit; label: string }[];
+
+/**
+ * The shared number field for one described field. The field keeps the text
+ * as typed and reports the number it reads; the form keeps that number in
+ * shortest form, which reads back as the same number.
+ */
+function numberInput<S extends FieldDescriptions>(
+  fields: NumberFields<S>,
+  name: keyof S & string,
+  unit?: string,
+) {
+  const { label, placeholder, min, max, step, error } = fields.field(name);
+  return {
+    type: 'number' as const,
+    label,
+    unit,
+    required: true,
+    placeholder,
+    min,
+    max,
+    step,
+    error,
+    value: fields.values[name] ?? NaN,
+    onChange: (value: number) =>
+      fields.setText(name, Number.isNaN(value) ? '' : formatNumber(value)),
+  };
+}
+
+export function CreatinineCalculator({ initialInput, onResult }: CreatinineCalculatorProps) {
+  const measures = useNumberFields(FIELDS, { given: initialInput });
+  const heightField = useNumberFields(HEIGHT_FIELD, { given: initialInput });
+  const [gender, setGender] = useState<Gender>(initialInput?.gender ?? 'male');
+  const [weightType, setWeightType] = useState<WeightType>(initialInput?.weightType ?? 'actual');
+  const [unit, setUnit] = useState<CreatinineUnit>(initialInput?.serumCreatinineUnit ?? 'mg/dL');
+  const ideal = weightType === 'ideal';
+
+  // A positive value in μmol/L under about 0.442 converts to 0.00 mg/dL, which
+  // the formula would divide by: it is no usable creatinine either.
+  const creatinine = measures.values.serumCreatinine;
+  const creatinineError =
+    measures.messages.serumCreatinine ??
+    (creatinine !== undefined && convertCreatinineToMgdl(creatinine, unit) <= 0
+      ? CREATININE_MESSAGE
+      : undefined);
+  // The ideal weight has no lower limit: a woman of 102.2 cm or less gets 0 kg
+  // or below, and so a clearance of 0 or below that means nothing.
+  const height = heightField.values.height;
+  const heightError = !ideal
+    ? undefined
+    : (heightField.messages.height ??
+      (height !== undefined && idealBodyWeight(height, gender) <= 0 ? HEIGHT_TOO_LOW : undefined));
+
+  const measured = measures.input;
+  const heightInput = heightField.input;
+  const input = useMemo<CreatinineInput | undefined>(() => {
+    if (!measured || creatinineError) return undefined;
+    const common = { ...measured, gender, serumCreatinineUnit: unit, weightType };
+    if (!ideal) return common;
+    if (!heightInput || heightError) return undefined;
+    return { ...common, height: heightInput.height };
+  }, [measured, heightInput, creatinineError, heightError, gender, unit, weightType]);
+  const result = useResult(input, calculateCreatinineClearance, onResult);
+
+  return (
+    <div class="creatinine-calculator">
+      <ToolStyle css={css} />
+      <InputField {...numberInput(measures, 'age', '岁')} />
+      <InputField
+        type="radio"
+        label="性别"
+        required
+        options={GENDERS}
+        value={gender}
+        onChange={setGender}
+      />
+      <InputField
+        type="radio"
+        label="体重类型"
+        required
+        options={WEIGHT_TYPES}
+        value={weightType}
+        onChange={setWeightType}
+      />
+      <InputField {...numberInput(measures, 'weight', 'kg')} {...(ideal ? REFERENCE_WEIGHT : {})} />
+      {/* Hidden rather than removed, so the height keeps its text as typed. */}
+      <div class="creatinine-height" hidden={!ideal}>
+        <InputField {...numberInput(heightField, 'height', 'cm')} error={heightError} />
+      </div>
+      <InputField {...numberInput(measures, 'serumCreatinine')} error={creatinineError} />
+      <InputField
+        type="radio"
+        label="血肌酐单位"
+        required
+        options={CREATININE_UNITS}
+        value={unit}
+        onChange={setUnit}
+      />
+      {input && result && <ResultSection input={input} result={result} />}
+    </div>
+  );
+}
+
+function ResultSection({ input, result }: { input: CreatinineInput; result: CreatinineResult }) {
+  return (
+    <div class="creatinine-result">
+      <div class="creatinine-result__main">
+        <ResultDisplay
+          title="肌酐清除率结果"
+          value={formatNumber(result.ccr)}
+          unit="mL/min"
+          category={result.category}
+          interpretation={result.interpretation}
+          reference={result.reference}
+          riskLevel={findCkdStage(result.ccr).riskLevel}
+        />
+        <ChartNote note={creatinineChartNote(input, result)} />
+      </div>
+      <div class="ckd-stages">
+        <h3 class="ckd-stages__title">CKD分期参考</h3>
+        <div class="ckd-stages__grid">
+          {ckdStages.map(({ stage, lowerBound, category, color }) => (
+            <div
+              key={stage}
+              class={stage === result.categoryKey ? 'ckd-stage stage-active' : 'ckd-stage'}
+              style={{ borderLeftColor: color }}
+            >
+              <div class="ckd-stage__head">
+                <span class="ckd-stage__id">{stage}</span>
+                <span class="ckd-stage__bound">{`≥${lowerBound} mL/min`}</span>
+              </div>
+              <div class="ckd-stage__category">{category}</div>
+            </div>
+          ))}
+        </div>
+      </div>
+      <div class="creatinine-formula">
+        <strong>计算公式：</strong>
+        <code class="creatinine-formula__text">{result.formula}</code>
+      </div>
+    </div>
+  );
+}

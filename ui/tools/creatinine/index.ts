@@ -1,0 +1,16 @@
+import type { CalculatorEntry } from '../../lib/calculator';
+import {
+  calculateCreatinineClearance,
+  creatinineChartNote,
+  type CreatinineInput,
+  type CreatinineResult,
+} from './calculate';
+import { CreatinineCalculator } from './CreatinineCalculator';
+import { creatinineMeta } from './meta';
+
+export const creatinineEntry: CalculatorEntry<CreatinineInput, CreatinineResult> = {
+  meta: creatinineMeta,
+  calculate: calculateCreatinineClearance,
+  Component: CreatinineCalculator,
+  chartNote: creatinineChartNote,
+};

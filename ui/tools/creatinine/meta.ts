@@ -1,0 +1,12 @@
+import type { CalculatorMeta } from '../../lib/calculator';
+
+export const creatinineMeta: CalculatorMeta = {
+  id: 'creatinine',
+  name: '肌酐清除率计算器',
+  department: ['nephrology', 'internal'],
+  description: 'Cockcroft-Gault公式计算肌酐清除率',
+  // Cockcroft DW, Gault MH. Prediction of creatinine clearance from serum creatinine.
+  // Nephron. 1976;16(1):31-41.
+  reference: 'Cockcroft DW, Gault MH. Nephron. 1976',
+  version: '1.0.0',
+};
