@@ -4,6 +4,7 @@ import { cha2ds2Entry } from '../tools/cha2ds2';
 import { gcsEntry } from '../tools/gcs';
 import { hasbledEntry } from '../tools/hasbled';
 import { mewsEntry } from '../tools/mews';
+import { nihssEntry } from '../tools/nihss';
 import { qsofaEntry } from '../tools/qsofa';
 import { sofaEntry } from '../tools/sofa';
 import type { CalculatorEntry } from '../lib/calculator';
@@ -32,6 +33,7 @@ const registry = createCalculatorRegistry([
   sofaEntry,
   apache2Entry,
   gcsEntry,
+  nihssEntry,
   qsofaEntry,
   hasbledEntry,
   mewsEntry,
