@@ -6,6 +6,7 @@ import { creatinineEntry } from '../tools/creatinine';
 import { gcsEntry } from '../tools/gcs';
 import { hasbledEntry } from '../tools/hasbled';
 import { mewsEntry } from '../tools/mews';
+import { nihssEntry } from '../tools/nihss';
 import { qsofaEntry } from '../tools/qsofa';
 import { sofaEntry } from '../tools/sofa';
 import type { CalculatorEntry } from '../lib/calculator';
@@ -35,6 +36,7 @@ const registry = createCalculatorRegistry([
   apache2Entry,
   creatinineEntry,
   gcsEntry,
+  nihssEntry,
   qsofaEntry,
   childpughEntry,
   hasbledEntry,

@@ -8,8 +8,15 @@ interface CollapsibleSectionProps {
   badge: ComponentChildren;
   /** Extra classes of the badge, such as a modifier for a filled-in section. */
   badgeClass?: string;
+  /**
+   * The arrow's text while open and while collapsed. By default it is ▼ in
+   * both states, and a tool's own rules turn it for the collapsed state.
+   */
+  arrows?: { readonly open: string; readonly collapsed: string };
   children: ComponentChildren;
 }
+
+const TURNED_BY_STYLE = { open: '▼', collapsed: '▼' } as const;
 
 /**
  * A section whose header, an arrow, the title and a badge, folds its body
@@ -21,6 +28,7 @@ export function CollapsibleSection({
   title,
   badge,
   badgeClass,
+  arrows = TURNED_BY_STYLE,
   children,
 }: CollapsibleSectionProps) {
   const [collapsed, setCollapsed] = useState(false);
@@ -33,7 +41,7 @@ export function CollapsibleSection({
         onClick={() => setCollapsed((current) => !current)}
       >
         <span class={`${block}__arrow`} aria-hidden="true">
-          ▼
+          {collapsed ? arrows.collapsed : arrows.open}
         </span>
         <span class={`${block}__title`}>{title}</span>
         <span class={badgeClass ? `${block}__badge ${badgeClass}` : `${block}__badge`}>

@@ -1,3 +1,4 @@
+import type { ComponentChildren } from 'preact';
 import { useId } from 'preact/hooks';
 
 export interface Option<V> {
@@ -17,12 +18,17 @@ interface OptionRowProps<V> {
   /** The row's and each option's classes; the shared ones by default. */
   class?: string;
   optionClass?: string;
+  /** The class the chosen button adds to its own; `active` by default. */
+  activeClass?: string;
+  /** What an option shows; its label by default. */
+  content?: (option: Option<V>) => ComponentChildren;
 }
 
 /**
  * One choice out of a row of options. Radios are wrapped in their labels, so
  * a click anywhere on an option chooses it; the active button carries the
- * class `active`. Choosing the chosen option again reports nothing.
+ * class `active` unless the tool names its own. Choosing the chosen option
+ * again reports nothing.
  */
 export function OptionRow<V>({
   kind,
@@ -33,6 +39,8 @@ export function OptionRow<V>({
   label,
   class: rowClass,
   optionClass,
+  activeClass = 'active',
+  content = (option) => option.label,
 }: OptionRowProps<V>) {
   const name = useId();
   const choose = (option: V) => {
@@ -54,7 +62,7 @@ export function OptionRow<V>({
               checked={option.value === value}
               onChange={() => choose(option.value)}
             />
-            {option.label}
+            {content(option)}
           </label>
         ))}
       </div>
@@ -72,11 +80,11 @@ export function OptionRow<V>({
         <button
           key={option.label}
           type="button"
-          class={option.value === value ? `${buttonClass} active` : buttonClass}
+          class={option.value === value ? `${buttonClass} ${activeClass}` : buttonClass}
           aria-pressed={option.value === value}
           onClick={() => choose(option.value)}
         >
-          {option.label}
+          {content(option)}
         </button>
       ))}
     </div>

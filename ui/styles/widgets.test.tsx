@@ -154,6 +154,27 @@ describe('OptionRow', () => {
     },
   );
 
+  it('lets a tool name its own active class and draw each option’s content', () => {
+    const onChange = vi.fn();
+    render(
+      <OptionRow
+        kind="button"
+        label="视野"
+        options={options}
+        value={2}
+        onChange={onChange}
+        optionClass="tool-option"
+        activeClass="tool-option--active"
+        content={(option) => <b>{`${option.value}: ${option.label}`}</b>}
+      />,
+    );
+    const chosen = screen.getByRole('button', { name: '2: 刺痛睁眼' });
+    expect(chosen.className).toBe('tool-option tool-option--active');
+    expect(screen.getByRole('button', { name: '1: 睁眼' }).className).toBe('tool-option');
+    fireEvent.click(chosen);
+    expect(onChange).not.toHaveBeenCalled();
+  });
+
   it('keeps two rows of radios apart', () => {
     render(
       <>
@@ -190,6 +211,23 @@ describe('CollapsibleSection', () => {
     fireEvent.click(header);
     expect(section).not.toHaveClass('nihss-item--collapsed');
     expect(field.value).toBe('12.');
+  });
+
+  it('shows the arrow a tool gives for each state, and ▼ in both by default', () => {
+    const section = (arrows?: { open: string; collapsed: string }) =>
+      render(
+        <CollapsibleSection block="demo" title="标题" badge="0/2" arrows={arrows}>
+          body
+        </CollapsibleSection>,
+      ).container;
+    const arrowsThroughAToggle = (container: Element) => {
+      const arrow = container.querySelector('.demo__arrow')!;
+      const open = arrow.textContent;
+      fireEvent.click(container.querySelector('.demo__header')!);
+      return [open, arrow.textContent];
+    };
+    expect(arrowsThroughAToggle(section({ open: '▲', collapsed: '▼' }))).toEqual(['▲', '▼']);
+    expect(arrowsThroughAToggle(section())).toEqual(['▼', '▼']);
   });
 });
 

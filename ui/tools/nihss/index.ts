@@ -1,0 +1,25 @@
+import type { CalculatorEntry } from '../../lib/calculator';
+import {
+  calculateNihss,
+  NIHSS_HIGHEST,
+  NIHSS_LEVELS,
+  NIHSS_LOWEST,
+  nihssChartNote,
+  type NihssInput,
+  type NihssResult,
+} from './calculate';
+import { nihssMeta } from './meta';
+import { NihssCalculator } from './NihssCalculator';
+
+export const nihssEntry: CalculatorEntry<NihssInput, NihssResult> = {
+  meta: nihssMeta,
+  calculate: calculateNihss,
+  Component: NihssCalculator,
+  chartNote: nihssChartNote,
+  scale: {
+    bands: NIHSS_LEVELS,
+    lowest: NIHSS_LOWEST,
+    highest: NIHSS_HIGHEST,
+    valueOf: (result) => result.totalScore,
+  },
+};
