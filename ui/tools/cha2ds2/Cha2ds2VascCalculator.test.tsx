@@ -1,4 +1,4 @@
-import { render, screen } from '@testing-library/preact';
+import { render, screen, waitFor } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { Cha2ds2VascCalculator, type Cha2ds2VascCalculatorProps } from './Cha2ds2VascCalculator';
@@ -229,11 +229,14 @@ describe('Cha2ds2VascCalculator initial input and result callback', () => {
 
     await user.click(screen.getByText('高血压 (HTN)'));
     await user.click(screen.getByText('≥75岁'));
-    expect(onResult.mock.calls.map(([r]) => `${r.score} ${r.riskLevel}`)).toEqual([
-      '1 low',
-      '2 moderate',
-      '4 high',
-    ]);
+    // Reports come from an effect, which may run after the click has returned.
+    await waitFor(() =>
+      expect(onResult.mock.calls.map(([r]) => `${r.score} ${r.riskLevel}`)).toEqual([
+        '1 low',
+        '2 moderate',
+        '4 high',
+      ]),
+    );
   });
 });
 

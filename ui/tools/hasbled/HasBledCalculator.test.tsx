@@ -1,4 +1,4 @@
-import { render, screen } from '@testing-library/preact';
+import { render, screen, waitFor } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { HasBledCalculator, type HasBledCalculatorProps } from './HasBledCalculator';
@@ -152,11 +152,14 @@ describe('HasBledCalculator initial input and result callback', () => {
 
     await user.click(screen.getByText(ELDERLY));
     await user.click(screen.getByText(HYPERTENSION));
-    expect(onResult.mock.calls.map(([r]) => `${r.score} ${r.riskLevel}`)).toEqual([
-      '2 low',
-      '3 high',
-      '2 low',
-    ]);
+    // Reports come from an effect, which may run after the click has returned.
+    await waitFor(() =>
+      expect(onResult.mock.calls.map(([r]) => `${r.score} ${r.riskLevel}`)).toEqual([
+        '2 low',
+        '3 high',
+        '2 low',
+      ]),
+    );
   });
 });
 
