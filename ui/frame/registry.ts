@@ -6,6 +6,7 @@ import { hasbledEntry } from '../tools/hasbled';
 import { mewsEntry } from '../tools/mews';
 import { qsofaEntry } from '../tools/qsofa';
 import { sofaEntry } from '../tools/sofa';
+import { wellsEntry } from '../tools/wells';
 import type { CalculatorEntry } from '../lib/calculator';
 
 /** Lookups over a fixed, ordered list of tools; the id map is built once. */
@@ -33,6 +34,7 @@ const registry = createCalculatorRegistry([
   apache2Entry,
   gcsEntry,
   qsofaEntry,
+  wellsEntry,
   hasbledEntry,
   mewsEntry,
 ]);
