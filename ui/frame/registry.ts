@@ -1,6 +1,7 @@
 import { apache2Entry } from '../tools/apache2';
 import { bmiEntry } from '../tools/bmi';
 import { cha2ds2Entry } from '../tools/cha2ds2';
+import { curb65Entry } from '../tools/curb65';
 import { gcsEntry } from '../tools/gcs';
 import { hasbledEntry } from '../tools/hasbled';
 import { mewsEntry } from '../tools/mews';
@@ -34,6 +35,7 @@ const registry = createCalculatorRegistry([
   apache2Entry,
   gcsEntry,
   qsofaEntry,
+  curb65Entry,
   wellsEntry,
   hasbledEntry,
   mewsEntry,
