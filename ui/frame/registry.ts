@@ -3,12 +3,14 @@ import { bmiEntry } from '../tools/bmi';
 import { cha2ds2Entry } from '../tools/cha2ds2';
 import { childpughEntry } from '../tools/childpugh';
 import { creatinineEntry } from '../tools/creatinine';
+import { curb65Entry } from '../tools/curb65';
 import { gcsEntry } from '../tools/gcs';
 import { hasbledEntry } from '../tools/hasbled';
 import { mewsEntry } from '../tools/mews';
 import { nihssEntry } from '../tools/nihss';
 import { qsofaEntry } from '../tools/qsofa';
 import { sofaEntry } from '../tools/sofa';
+import { wellsEntry } from '../tools/wells';
 import type { CalculatorEntry } from '../lib/calculator';
 
 /** Lookups over a fixed, ordered list of tools; the id map is built once. */
@@ -39,6 +41,8 @@ const registry = createCalculatorRegistry([
   nihssEntry,
   qsofaEntry,
   childpughEntry,
+  curb65Entry,
+  wellsEntry,
   hasbledEntry,
   mewsEntry,
 ]);

@@ -174,9 +174,11 @@ describe.each(calculatorRegistry.map((entry): [string, CalculatorEntry] => [entr
       });
     }
 
-    const { scale } = entry;
-    if (scale) {
-      it('has contiguous level bands, each reachable on its scale', () => {
+    const scales = entry.scale === undefined ? [] : [entry.scale].flat();
+    for (const scale of scales) {
+      const variant = scale.base ? ` of ${JSON.stringify(scale.base)}` : '';
+
+      it(`has contiguous level bands, each reachable on its scale${variant}`, () => {
         const bounds = scale.bands.map((band) => band.below);
         expect(bounds.at(-1)).toBe(Infinity);
         bounds.slice(1).forEach((bound, index) => expect(bound).toBeGreaterThan(bounds[index]));
@@ -184,22 +186,23 @@ describe.each(calculatorRegistry.map((entry): [string, CalculatorEntry] => [entr
         expect(bounds[0]).toBeGreaterThan(scale.lowest);
         if (bounds.length > 1) expect(bounds.at(-2)).toBeLessThanOrEqual(scale.highest);
       });
-    }
 
-    const items = scale?.items;
-    if (scale && items) {
-      it('counts each score item once, by its own points', () => {
-        const calculate = entry.calculate as (input: Record<string, boolean>) => unknown;
-        const score = (input: Record<string, boolean>) => scale.valueOf(calculate(input));
-        const base = score({});
-        expect(new Set(items.map((item) => item.key)).size).toBe(items.length);
-        for (const item of items) {
-          expect(score({ [item.key]: true }), item.key).toBe(base + item.points);
-        }
-        const every = Object.fromEntries(items.map((item) => [item.key, true]));
-        const sum = items.reduce((total, item) => total + item.points, base);
-        expect(score(every)).toBe(Math.min(Math.max(sum, scale.lowest), scale.highest));
-      });
+      const { items } = scale;
+      if (items) {
+        it(`counts each score item once, by its own points${variant}`, () => {
+          const calculate = entry.calculate as (input: Record<string, unknown>) => unknown;
+          const score = (input: Record<string, boolean>) =>
+            scale.valueOf(calculate({ ...scale.base, ...input }));
+          const base = score({});
+          expect(new Set(items.map((item) => item.key)).size).toBe(items.length);
+          for (const item of items) {
+            expect(score({ [item.key]: true }), item.key).toBe(base + item.points);
+          }
+          const every = Object.fromEntries(items.map((item) => [item.key, true]));
+          const sum = items.reduce((total, item) => total + item.points, base);
+          expect(score(every)).toBe(Math.min(Math.max(sum, scale.lowest), scale.highest));
+        });
+      }
     }
   },
 );

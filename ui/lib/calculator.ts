@@ -28,6 +28,11 @@ export type CalculatorForm = ComponentType<{ initialInput?: never; onResult?: ne
  * every tool's own records fit one list.
  */
 export interface ScoreScale<Result> {
+  /**
+   * What every input on this scale carries besides its items, such as the
+   * variant a tool of several scales is told to compute (`{ type: 'dvt' }`).
+   */
+  readonly base?: Readonly<Record<string, unknown>>;
   /** Yes/no items whose points add up, where the input record is keyed by them. */
   readonly items?: readonly ScoreItem[];
   readonly bands: readonly Band[];
@@ -53,7 +58,8 @@ export interface CalculatorEntry<Input = never, Result = unknown> {
    * hold no single result.
    */
   readonly chartNote: ChartNoteWriter<Input, Result> | null;
-  readonly scale?: ScoreScale<Result>;
+  /** A score's scale; a tool whose input picks one of several scored variants lists one each. */
+  readonly scale?: ScoreScale<Result> | readonly ScoreScale<Result>[];
 }
 
 // Declared as a method so that a writer of a tool's own records fits the list's entry type.

@@ -42,7 +42,7 @@ describe('point marks', () => {
   it.each([
     ['S - 卒中史', 1, 'S - 卒中史 (+1)'],
     ['E - 老年（≥65岁）', 1, 'E - 老年（≥65岁）(+1)'],
-    ['其他诊断可能性≥PE', -2, '其他诊断可能性≥PE (−2)'],
+    ['其他诊断可能性≥PE', -2, '其他诊断可能性≥PE (-2)'],
     ['心率>100次/分', 1.5, '心率>100次/分 (+1.5)'],
   ])('%s with %d reads %s', (label, points, text) => {
     expect(withPoints(label, points)).toBe(text);

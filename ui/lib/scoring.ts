@@ -4,6 +4,8 @@
  * ordered list that both the calculation and the checks read.
  */
 
+import { formatNumber } from './format';
+
 export interface ScoreItem<K extends string = string> {
   readonly key: K;
   /** The item as the form labels it. */
@@ -35,8 +37,9 @@ export function itemsInNote<K extends string>(
 }
 
 /**
- * A label followed by its points, "S - 卒中史 (+1)". After a full-width closing
- * parenthesis, which brings its own spacing, no space is put in:
+ * A label followed by its points, "S - 卒中史 (+1)", "其他诊断可能性≥PE (-2)"
+ * (an ASCII minus, like every point mark on the forms). After a full-width
+ * closing parenthesis, which brings its own spacing, no space is put in:
  * "E - 老年（≥65岁）(+1)".
  */
 export function withPoints(label: string, points: number): string {
@@ -50,7 +53,7 @@ export function pointsChip(points: readonly number[]): string {
 }
 
 function signed(points: number): string {
-  return points < 0 ? `−${-points}` : `+${points}`;
+  return points < 0 ? formatNumber(points) : `+${formatNumber(points)}`;
 }
 
 /**

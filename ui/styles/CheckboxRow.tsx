@@ -6,6 +6,10 @@ interface CheckboxRowProps {
   onChange: (checked: boolean) => void;
   /** The row's text and any chips after the box. */
   children: ComponentChildren;
+  /** The box's element id, where a form names its box. */
+  id?: string;
+  /** Classes of the row besides `checkbox-label`, such as a modifier. */
+  class?: string;
 }
 
 /**
@@ -14,10 +18,11 @@ interface CheckboxRowProps {
  * box and the box's own change handler is the only one: a second handler on
  * the row would toggle the box back on the same click.
  */
-export function CheckboxRow({ checked, onChange, children }: CheckboxRowProps) {
+export function CheckboxRow({ checked, onChange, children, id, class: extra }: CheckboxRowProps) {
   return (
-    <label class="checkbox-label">
+    <label class={extra ? `checkbox-label ${extra}` : 'checkbox-label'}>
       <input
+        id={id}
         type="checkbox"
         checked={checked}
         onChange={(event) => onChange(event.currentTarget.checked)}
