@@ -8,6 +8,7 @@ import { gcsEntry } from '../tools/gcs';
 import { hasbledEntry } from '../tools/hasbled';
 import { mewsEntry } from '../tools/mews';
 import { nihssEntry } from '../tools/nihss';
+import { painEntry } from '../tools/pain';
 import { qsofaEntry } from '../tools/qsofa';
 import { sofaEntry } from '../tools/sofa';
 import { wellsEntry } from '../tools/wells';
@@ -45,6 +46,7 @@ const registry = createCalculatorRegistry([
   wellsEntry,
   hasbledEntry,
   mewsEntry,
+  painEntry,
 ]);
 
 export const calculatorRegistry = registry.entries;
