@@ -7,6 +7,7 @@ import { curb65Entry } from '../tools/curb65';
 import { gcsEntry } from '../tools/gcs';
 import { hasbledEntry } from '../tools/hasbled';
 import { mewsEntry } from '../tools/mews';
+import { morseEntry } from '../tools/morse';
 import { nihssEntry } from '../tools/nihss';
 import { qsofaEntry } from '../tools/qsofa';
 import { sofaEntry } from '../tools/sofa';
@@ -45,6 +46,7 @@ const registry = createCalculatorRegistry([
   wellsEntry,
   hasbledEntry,
   mewsEntry,
+  morseEntry,
 ]);
 
 export const calculatorRegistry = registry.entries;
