@@ -1,5 +1,6 @@
 import { apache2Entry } from '../tools/apache2';
 import { bmiEntry } from '../tools/bmi';
+import { bradenEntry } from '../tools/braden';
 import { cha2ds2Entry } from '../tools/cha2ds2';
 import { childpughEntry } from '../tools/childpugh';
 import { creatinineEntry } from '../tools/creatinine';
@@ -47,6 +48,7 @@ const registry = createCalculatorRegistry([
   hasbledEntry,
   mewsEntry,
   morseEntry,
+  bradenEntry,
 ]);
 
 export const calculatorRegistry = registry.entries;
