@@ -1,5 +1,6 @@
 import { apache2Entry } from '../tools/apache2';
 import { bmiEntry } from '../tools/bmi';
+import { bradenEntry } from '../tools/braden';
 import { cha2ds2Entry } from '../tools/cha2ds2';
 import { childpughEntry } from '../tools/childpugh';
 import { creatinineEntry } from '../tools/creatinine';
@@ -7,6 +8,7 @@ import { curb65Entry } from '../tools/curb65';
 import { gcsEntry } from '../tools/gcs';
 import { hasbledEntry } from '../tools/hasbled';
 import { mewsEntry } from '../tools/mews';
+import { morseEntry } from '../tools/morse';
 import { nihssEntry } from '../tools/nihss';
 import { painEntry } from '../tools/pain';
 import { qsofaEntry } from '../tools/qsofa';
@@ -46,6 +48,8 @@ const registry = createCalculatorRegistry([
   wellsEntry,
   hasbledEntry,
   mewsEntry,
+  morseEntry,
+  bradenEntry,
   painEntry,
 ]);
 

@@ -1,0 +1,25 @@
+import type { CalculatorEntry } from '../../lib/calculator';
+import { BradenCalculator } from './BradenCalculator';
+import {
+  BRADEN_HIGHEST,
+  BRADEN_LEVELS,
+  BRADEN_LOWEST,
+  bradenChartNote,
+  calculateBraden,
+  type BradenInput,
+  type BradenResult,
+} from './calculate';
+import { bradenMeta } from './meta';
+
+export const bradenEntry: CalculatorEntry<BradenInput, BradenResult> = {
+  meta: bradenMeta,
+  calculate: calculateBraden,
+  Component: BradenCalculator,
+  chartNote: bradenChartNote,
+  scale: {
+    bands: BRADEN_LEVELS,
+    lowest: BRADEN_LOWEST,
+    highest: BRADEN_HIGHEST,
+    valueOf: (result) => result.score,
+  },
+};

@@ -1,0 +1,26 @@
+import type { CalculatorEntry } from '../../lib/calculator';
+import {
+  calculateMorse,
+  MORSE_FLAGS,
+  MORSE_HIGHEST,
+  MORSE_LEVELS,
+  morseChartNote,
+  type MorseInput,
+  type MorseResult,
+} from './calculate';
+import { morseMeta } from './meta';
+import { MorseCalculator } from './MorseCalculator';
+
+export const morseEntry: CalculatorEntry<MorseInput, MorseResult> = {
+  meta: morseMeta,
+  calculate: calculateMorse,
+  Component: MorseCalculator,
+  chartNote: morseChartNote,
+  scale: {
+    items: MORSE_FLAGS,
+    bands: MORSE_LEVELS,
+    lowest: 0,
+    highest: MORSE_HIGHEST,
+    valueOf: (result) => result.score,
+  },
+};

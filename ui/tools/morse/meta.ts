@@ -1,0 +1,12 @@
+import type { CalculatorMeta } from '../../lib/calculator';
+
+export const morseMeta: CalculatorMeta = {
+  id: 'morse',
+  name: 'Morse跌倒评估',
+  department: ['nursing', 'internal', 'surgery'],
+  description: '住院患者跌倒风险评估',
+  // Morse JM, Morse RM, Tylko SJ. Development of a scale to identify the fall-prone
+  // patient. Canadian Journal on Aging. 1989;8(4):366-377.
+  reference: 'Morse et al., 1989',
+  version: '1.0.0',
+};
