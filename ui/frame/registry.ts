@@ -4,6 +4,7 @@ import { cha2ds2Entry } from '../tools/cha2ds2';
 import { childpughEntry } from '../tools/childpugh';
 import { creatinineEntry } from '../tools/creatinine';
 import { curb65Entry } from '../tools/curb65';
+import { daysEntry } from '../tools/days';
 import { gcsEntry } from '../tools/gcs';
 import { hasbledEntry } from '../tools/hasbled';
 import { mewsEntry } from '../tools/mews';
@@ -45,6 +46,7 @@ const registry = createCalculatorRegistry([
   wellsEntry,
   hasbledEntry,
   mewsEntry,
+  daysEntry,
 ]);
 
 export const calculatorRegistry = registry.entries;
