@@ -7,6 +7,7 @@ import { curb65Entry } from '../tools/curb65';
 import { daysEntry } from '../tools/days';
 import { gcsEntry } from '../tools/gcs';
 import { hasbledEntry } from '../tools/hasbled';
+import { ibwEntry } from '../tools/ibw';
 import { mewsEntry } from '../tools/mews';
 import { nihssEntry } from '../tools/nihss';
 import { qsofaEntry } from '../tools/qsofa';
@@ -47,6 +48,7 @@ const registry = createCalculatorRegistry([
   hasbledEntry,
   mewsEntry,
   daysEntry,
+  ibwEntry,
 ]);
 
 export const calculatorRegistry = registry.entries;
