@@ -5,8 +5,10 @@ import { cha2ds2Entry } from '../tools/cha2ds2';
 import { childpughEntry } from '../tools/childpugh';
 import { creatinineEntry } from '../tools/creatinine';
 import { curb65Entry } from '../tools/curb65';
+import { daysEntry } from '../tools/days';
 import { gcsEntry } from '../tools/gcs';
 import { hasbledEntry } from '../tools/hasbled';
+import { ibwEntry } from '../tools/ibw';
 import { mewsEntry } from '../tools/mews';
 import { morseEntry } from '../tools/morse';
 import { nihssEntry } from '../tools/nihss';
@@ -51,6 +53,8 @@ const registry = createCalculatorRegistry([
   morseEntry,
   bradenEntry,
   painEntry,
+  daysEntry,
+  ibwEntry,
 ]);
 
 export const calculatorRegistry = registry.entries;

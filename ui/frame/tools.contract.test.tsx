@@ -49,7 +49,9 @@ function shownValues(root: HTMLElement): string {
 /**
  * A usual entry for a number field: the middle of its spinner bounds, or one
  * inside the only bound it has, since such a bound may itself be refused (a
- * creatinine field's arrows start at 0, but it needs a value above 0).
+ * creatinine field's arrows start at 0, but it needs a value above 0). A field
+ * without bounds takes the example value its placeholder shows, where that is
+ * a plain number (a height of "170"), since 1 may be no usable value there.
  */
 function usualText(field: HTMLInputElement): string {
   const min = field.min === '' ? undefined : Number(field.min);
@@ -57,11 +59,16 @@ function usualText(field: HTMLInputElement): string {
   if (min !== undefined && max !== undefined) return String((min + max) / 2);
   if (min !== undefined) return String(min + 1);
   if (max !== undefined) return String(max - 1);
+  if (/^\d+(\.\d+)?$/.test(field.placeholder)) return field.placeholder;
   return '1';
 }
 
+/** Date fields in document order get consecutive days, so a start comes before its end. */
+const usualDate = (index: number) => `2024-01-${String(10 + index)}`;
+
 function fillUsual(root: HTMLElement) {
   for (const field of fields(root, 'input[type="number"]')) type(field, usualText(field));
+  fields(root, 'input[type="date"]').forEach((field, index) => type(field, usualDate(index)));
   for (const button of root.querySelectorAll('button')) {
     if (button.textContent === '计算') fireEvent.click(button);
   }

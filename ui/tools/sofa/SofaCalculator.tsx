@@ -1,5 +1,6 @@
 import type { ComponentChildren } from 'preact';
 import { useMemo, useState } from 'preact/hooks';
+import { localDateText } from '../../lib/calendarDate';
 import { numberFields, type FieldTexts } from '../../lib/fields';
 import { formatNumber } from '../../lib/format';
 import { roundTo } from '../../lib/round';
@@ -10,7 +11,6 @@ import { CollapsibleSection } from '../../styles/CollapsibleSection';
 import { LevelPill } from '../../styles/LevelPill';
 import { NumberInputGroup } from '../../styles/NumberInputGroup';
 import { ToolStyle } from '../../styles/ToolStyle';
-import { localDateText } from './calendarDate';
 import {
   calculateSofa,
   oxygenationRatio,

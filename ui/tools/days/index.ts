@@ -1,0 +1,11 @@
+import type { CalculatorEntry } from '../../lib/calculator';
+import { calculateDays, daysChartNote, type DaysInput, type DaysResult } from './calculate';
+import { DaysCalculator } from './DaysCalculator';
+import { daysMeta } from './meta';
+
+export const daysEntry: CalculatorEntry<DaysInput, DaysResult> = {
+  meta: daysMeta,
+  calculate: calculateDays,
+  Component: DaysCalculator,
+  chartNote: daysChartNote,
+};
