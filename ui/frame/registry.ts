@@ -6,6 +6,7 @@ import { childpughEntry } from '../tools/childpugh';
 import { creatinineEntry } from '../tools/creatinine';
 import { curb65Entry } from '../tools/curb65';
 import { daysEntry } from '../tools/days';
+import { dripEntry } from '../tools/drip';
 import { gcsEntry } from '../tools/gcs';
 import { hasbledEntry } from '../tools/hasbled';
 import { ibwEntry } from '../tools/ibw';
@@ -44,6 +45,7 @@ const registry = createCalculatorRegistry([
   creatinineEntry,
   gcsEntry,
   nihssEntry,
+  dripEntry,
   qsofaEntry,
   childpughEntry,
   curb65Entry,

@@ -1,5 +1,8 @@
 import { useEffect, useState } from 'preact/hooks';
+import type { FieldDescriptions } from '../lib/fields';
+import { formatNumber } from '../lib/format';
 import { readDecimal } from '../lib/read';
+import type { NumberFields } from '../lib/useNumberFields';
 
 export interface FieldOption<V> {
   value: V;
@@ -34,6 +37,33 @@ interface ChoiceFieldProps<V> extends CommonProps {
 }
 
 export type InputFieldProps<V> = NumberFieldProps | ChoiceFieldProps<V>;
+
+/**
+ * The props of a required number `InputField` for one described field of a
+ * form's `useNumberFields`. The field keeps the text as typed and reports the
+ * number it reads; the form keeps that number in shortest form, which reads
+ * back as the same number.
+ */
+export function describedNumberField<S extends FieldDescriptions>(
+  fields: NumberFields<S>,
+  name: keyof S & string,
+  unit?: string,
+): NumberFieldProps {
+  const { label, placeholder, min, max, step, error } = fields.field(name);
+  return {
+    type: 'number',
+    label,
+    unit,
+    required: true,
+    placeholder,
+    min,
+    max,
+    step,
+    error,
+    value: fields.values[name] ?? NaN,
+    onChange: (value) => fields.setText(name, Number.isNaN(value) ? '' : formatNumber(value)),
+  };
+}
 
 const sameNumber = (a: number, b: number) => a === b || (Number.isNaN(a) && Number.isNaN(b));
 

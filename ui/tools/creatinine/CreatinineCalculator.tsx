@@ -1,10 +1,10 @@
 import { useMemo, useState } from 'preact/hooks';
-import { numberFields, type FieldDescriptions } from '../../lib/fields';
+import { numberFields } from '../../lib/fields';
 import { formatNumber } from '../../lib/format';
-import { useNumberFields, type NumberFields } from '../../lib/useNumberFields';
+import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
 import { ChartNote } from '../../styles/ChartNote';
-import { InputField } from '../../styles/InputField';
+import { describedNumberField, InputField } from '../../styles/InputField';
 import { ResultDisplay } from '../../styles/ResultDisplay';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
@@ -79,33 +79,6 @@ const CREATININE_UNITS = [
   { value: 'μmol/L', label: 'μmol/L' },
 ] as const satisfies readonly { value: CreatinineUnit; label: string }[];
 
-/**
- * The shared number field for one described field. The field keeps the text
- * as typed and reports the number it reads; the form keeps that number in
- * shortest form, which reads back as the same number.
- */
-function numberInput<S extends FieldDescriptions>(
-  fields: NumberFields<S>,
-  name: keyof S & string,
-  unit?: string,
-) {
-  const { label, placeholder, min, max, step, error } = fields.field(name);
-  return {
-    type: 'number' as const,
-    label,
-    unit,
-    required: true,
-    placeholder,
-    min,
-    max,
-    step,
-    error,
-    value: fields.values[name] ?? NaN,
-    onChange: (value: number) =>
-      fields.setText(name, Number.isNaN(value) ? '' : formatNumber(value)),
-  };
-}
-
 export function CreatinineCalculator({ initialInput, onResult }: CreatinineCalculatorProps) {
   const measures = useNumberFields(FIELDS, { given: initialInput });
   const heightField = useNumberFields(HEIGHT_FIELD, { given: initialInput });
@@ -144,7 +117,7 @@ export function CreatinineCalculator({ initialInput, onResult }: CreatinineCalcu
   return (
     <div class="creatinine-calculator">
       <ToolStyle css={css} />
-      <InputField {...numberInput(measures, 'age', '岁')} />
+      <InputField {...describedNumberField(measures, 'age', '岁')} />
       <InputField
         type="radio"
         label="性别"
@@ -161,12 +134,15 @@ export function CreatinineCalculator({ initialInput, onResult }: CreatinineCalcu
         value={weightType}
         onChange={setWeightType}
       />
-      <InputField {...numberInput(measures, 'weight', 'kg')} {...(ideal ? REFERENCE_WEIGHT : {})} />
+      <InputField
+        {...describedNumberField(measures, 'weight', 'kg')}
+        {...(ideal ? REFERENCE_WEIGHT : {})}
+      />
       {/* Hidden rather than removed, so the height keeps its text as typed. */}
       <div class="creatinine-height" hidden={!ideal}>
-        <InputField {...numberInput(heightField, 'height', 'cm')} error={heightError} />
+        <InputField {...describedNumberField(heightField, 'height', 'cm')} error={heightError} />
       </div>
-      <InputField {...numberInput(measures, 'serumCreatinine')} error={creatinineError} />
+      <InputField {...describedNumberField(measures, 'serumCreatinine')} error={creatinineError} />
       <InputField
         type="radio"
         label="血肌酐单位"

@@ -1,0 +1,11 @@
+import type { CalculatorEntry } from '../../lib/calculator';
+import { calculateDripRate, dripChartNote, type DripInput, type DripResult } from './calculate';
+import { DripCalculator } from './DripCalculator';
+import { dripMeta } from './meta';
+
+export const dripEntry: CalculatorEntry<DripInput, DripResult> = {
+  meta: dripMeta,
+  calculate: calculateDripRate,
+  Component: DripCalculator,
+  chartNote: dripChartNote,
+};
