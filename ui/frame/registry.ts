@@ -14,6 +14,7 @@ import { mewsEntry } from '../tools/mews';
 import { morseEntry } from '../tools/morse';
 import { nihssEntry } from '../tools/nihss';
 import { painEntry } from '../tools/pain';
+import { pediatricEntry } from '../tools/pediatric';
 import { qsofaEntry } from '../tools/qsofa';
 import { sofaEntry } from '../tools/sofa';
 import { wellsEntry } from '../tools/wells';
@@ -56,6 +57,7 @@ const registry = createCalculatorRegistry([
   bradenEntry,
   painEntry,
   daysEntry,
+  pediatricEntry,
   ibwEntry,
 ]);
 
