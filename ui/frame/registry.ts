@@ -15,6 +15,7 @@ import { nihssEntry } from '../tools/nihss';
 import { painEntry } from '../tools/pain';
 import { qsofaEntry } from '../tools/qsofa';
 import { sofaEntry } from '../tools/sofa';
+import { unitConvertEntry } from '../tools/unit-convert';
 import { wellsEntry } from '../tools/wells';
 import type { CalculatorEntry } from '../lib/calculator';
 
@@ -41,6 +42,7 @@ const registry = createCalculatorRegistry([
   cha2ds2Entry,
   sofaEntry,
   apache2Entry,
+  unitConvertEntry,
   creatinineEntry,
   gcsEntry,
   nihssEntry,
