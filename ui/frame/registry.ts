@@ -17,6 +17,7 @@ import { painEntry } from '../tools/pain';
 import { pediatricEntry } from '../tools/pediatric';
 import { qsofaEntry } from '../tools/qsofa';
 import { sofaEntry } from '../tools/sofa';
+import { unitConvertEntry } from '../tools/unit-convert';
 import { wellsEntry } from '../tools/wells';
 import type { CalculatorEntry } from '../lib/calculator';
 
@@ -43,6 +44,7 @@ const registry = createCalculatorRegistry([
   cha2ds2Entry,
   sofaEntry,
   apache2Entry,
+  unitConvertEntry,
   creatinineEntry,
   gcsEntry,
   nihssEntry,

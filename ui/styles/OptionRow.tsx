@@ -22,13 +22,18 @@ interface OptionRowProps<V> {
   activeClass?: string;
   /** What an option shows; its label by default. */
   content?: (option: Option<V>) => ComponentChildren;
+  /**
+   * Buttons only (a ticked radio reports no change): a click on the chosen
+   * button is reported too, for tabs whose choice also starts them afresh.
+   */
+  reselectable?: boolean;
 }
 
 /**
  * One choice out of a row of options. Radios are wrapped in their labels, so
  * a click anywhere on an option chooses it; the active button carries the
  * class `active` unless the tool names its own. Choosing the chosen option
- * again reports nothing.
+ * again reports nothing, unless the row is `reselectable`.
  */
 export function OptionRow<V>({
   kind,
@@ -41,10 +46,11 @@ export function OptionRow<V>({
   optionClass,
   activeClass = 'active',
   content = (option) => option.label,
+  reselectable = false,
 }: OptionRowProps<V>) {
   const name = useId();
   const choose = (option: V) => {
-    if (option !== value) onChange(option);
+    if (reselectable || option !== value) onChange(option);
   };
   if (kind === 'radio') {
     return (

@@ -175,6 +175,23 @@ describe('OptionRow', () => {
     expect(onChange).not.toHaveBeenCalled();
   });
 
+  it('reports the chosen button again when the row is reselectable', () => {
+    const onChange = vi.fn();
+    render(
+      <OptionRow
+        kind="button"
+        label="类别"
+        options={options}
+        value={2}
+        onChange={onChange}
+        reselectable
+      />,
+    );
+    fireEvent.click(screen.getByRole('button', { name: '刺痛睁眼' }));
+    fireEvent.click(screen.getByRole('button', { name: '睁眼' }));
+    expect(onChange.mock.calls).toEqual([[2], [1]]);
+  });
+
   it('keeps two rows of radios apart', () => {
     render(
       <>
