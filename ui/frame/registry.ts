@@ -17,6 +17,7 @@ import { painEntry } from '../tools/pain';
 import { pediatricEntry } from '../tools/pediatric';
 import { qsofaEntry } from '../tools/qsofa';
 import { sofaEntry } from '../tools/sofa';
+import { solventEntry } from '../tools/solvent';
 import { unitConvertEntry } from '../tools/unit-convert';
 import { wellsEntry } from '../tools/wells';
 import type { CalculatorEntry } from '../lib/calculator';
@@ -60,6 +61,7 @@ const registry = createCalculatorRegistry([
   painEntry,
   daysEntry,
   pediatricEntry,
+  solventEntry,
   ibwEntry,
 ]);
 

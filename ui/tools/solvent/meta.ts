@@ -1,0 +1,10 @@
+import type { CalculatorMeta } from '../../lib/calculator';
+
+export const solventMeta: CalculatorMeta = {
+  id: 'solvent',
+  name: '药物溶媒速查',
+  department: ['pharmacy', 'internal', 'nursing'],
+  description: '常用药物配伍与溶媒选择参考',
+  reference: '《注射用药配伍禁忌手册》',
+  version: '1.0.0',
+};
