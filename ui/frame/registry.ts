@@ -4,6 +4,7 @@ import { bradenEntry } from '../tools/braden';
 import { cha2ds2Entry } from '../tools/cha2ds2';
 import { childpughEntry } from '../tools/childpugh';
 import { creatinineEntry } from '../tools/creatinine';
+import { criticalEntry } from '../tools/critical';
 import { curb65Entry } from '../tools/curb65';
 import { daysEntry } from '../tools/days';
 import { dripEntry } from '../tools/drip';
@@ -61,6 +62,7 @@ const registry = createCalculatorRegistry([
   painEntry,
   daysEntry,
   pediatricEntry,
+  criticalEntry,
   solventEntry,
   ibwEntry,
 ]);
