@@ -1,4 +1,4 @@
-import { useEffect, useReducer, useState } from 'preact/hooks';
+import { useLayoutEffect, useReducer, useState } from 'preact/hooks';
 import { ToolStyle } from '../../styles/ToolStyle';
 import css from './countdown.css?inline';
 import {
@@ -25,15 +25,16 @@ export function CountdownTimer() {
   const [minutesText, setMinutesText] = useState('');
 
   const running = state.phase === 'running';
-  const remaining = isActive(state) ? state.remaining : 0;
   const startedAt = isActive(state) ? state.startedAt : undefined;
-  // Armed afresh on every step, resume and start, so each tick comes a full
-  // second after the last change; the cleanup also cancels it when the screen goes.
-  useEffect(() => {
+  // One repeating tick per run: every start and every resume sets it up
+  // afresh, so the first step comes a full second later; pausing, stopping,
+  // finishing and leaving the screen cancel it. A layout effect arms it in the
+  // same commit as the click, not a frame later.
+  useLayoutEffect(() => {
     if (!running) return undefined;
-    const timer = setTimeout(() => dispatch({ type: 'tick' }), TICK_MS);
-    return () => clearTimeout(timer);
-  }, [running, remaining, startedAt]);
+    const timer = setInterval(() => dispatch({ type: 'tick' }), TICK_MS);
+    return () => clearInterval(timer);
+  }, [running, startedAt]);
 
   return (
     <div class="countdown-calculator">
