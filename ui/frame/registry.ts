@@ -3,6 +3,7 @@ import { bmiEntry } from '../tools/bmi';
 import { bradenEntry } from '../tools/braden';
 import { cha2ds2Entry } from '../tools/cha2ds2';
 import { childpughEntry } from '../tools/childpugh';
+import { countdownEntry } from '../tools/countdown';
 import { creatinineEntry } from '../tools/creatinine';
 import { criticalEntry } from '../tools/critical';
 import { curb65Entry } from '../tools/curb65';
@@ -64,6 +65,7 @@ const registry = createCalculatorRegistry([
   pediatricEntry,
   criticalEntry,
   solventEntry,
+  countdownEntry,
   ibwEntry,
 ]);
 
