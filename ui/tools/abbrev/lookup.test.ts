@@ -144,11 +144,11 @@ describe('views, groups and the summary', () => {
     },
   );
 
-  it('leaves filteredCount to the search when a view narrows the list', () => {
+  it('counts the search result, not the shown entries, in the search line', () => {
     const result = search('a');
-    const view = { bookmarksOnly: false, bookmarks: none, letter: 'B' };
-    expect(applyView(result.entries, view).length).toBeLessThan(result.filteredCount);
-    expect(result.filteredCount).toBe(search('a').entries.length);
+    expect(summaryText(result, { bookmarksOnly: false, letter: null }, 7)).toBe(
+      `搜索结果: ${result.entries.length} / 300 个`,
+    );
   });
 
   it('reaches no leading-space row through a letter', () => {
