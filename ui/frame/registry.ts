@@ -1,3 +1,4 @@
+import { abbrevEntry } from '../tools/abbrev';
 import { apache2Entry } from '../tools/apache2';
 import { bmiEntry } from '../tools/bmi';
 import { bradenEntry } from '../tools/braden';
@@ -46,6 +47,7 @@ const registry = createCalculatorRegistry([
   bmiEntry,
   cha2ds2Entry,
   sofaEntry,
+  abbrevEntry,
   apache2Entry,
   unitConvertEntry,
   creatinineEntry,

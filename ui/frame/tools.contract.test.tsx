@@ -6,8 +6,11 @@ import { calculatorRegistry } from './registry';
 
 // What every registered tool must hold to, whatever it computes.
 
-/** Texts that betray a value that is no number, or no value at all. */
-const NOT_A_VALUE = /NaN|Infinity|undefined|null/;
+/**
+ * Texts that betray a value that is no number, or no value at all; as words
+ * of their own, since reference texts hold words such as the prefix "nulli-".
+ */
+const NOT_A_VALUE = /(?<![A-Za-z])(NaN|Infinity|undefined|null)(?![A-Za-z])/;
 const EXTREMES = ['1e308', '1e-320', '-1e308', '-0'];
 
 /** Text a user might type or paste, from a fixed seed so a failure can be replayed. */

@@ -1,0 +1,171 @@
+import { render, screen, waitFor, within } from '@testing-library/preact';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { pageStorage } from '../../lib/storage';
+import { AbbreviationLookup, type AbbreviationLookupProps } from './AbbreviationLookup';
+import { BOOKMARKS_KEY } from './lookup';
+
+function setup(props: AbbreviationLookupProps = {}) {
+  const user = userEvent.setup();
+  const view = render(<AbbreviationLookup {...props} />);
+  const root = view.container.querySelector('.abbrev-lookup') as HTMLElement;
+  const summary = () => root.querySelector('.results-summary')?.textContent;
+  const headers = () =>
+    [...root.querySelectorAll('.letter-header')].map((header) => header.textContent);
+  const cards = () =>
+    [...root.querySelectorAll('.abbrev-item')].map(
+      (card) => card.querySelector('.abbrev-abbr')?.textContent,
+    );
+  const card = (abbreviation: string) =>
+    [...root.querySelectorAll<HTMLElement>('.abbrev-item')].filter(
+      (item) => item.querySelector('.abbrev-abbr')?.textContent === abbreviation,
+    );
+  const button = (name: string) => screen.getByRole('button', { name });
+  const letter = (name: string) =>
+    within(root.querySelector('.alphabet-index') as HTMLElement).getByRole('button', { name });
+  const search = () => screen.getByPlaceholderText('搜索缩略词或全称...') as HTMLInputElement;
+  return { user, root, summary, headers, cards, card, button, letter, search };
+}
+
+beforeEach(() => {
+  localStorage.clear();
+  pageStorage.removeItem(BOOKMARKS_KEY);
+});
+afterEach(() => {
+  vi.restoreAllMocks();
+  pageStorage.removeItem(BOOKMARKS_KEY);
+});
+
+describe('AbbreviationLookup', () => {
+  it('opens on the whole table in 25 groups, no filter in force', () => {
+    const onCalculate = vi.fn();
+    const { root, summary, headers, button, letter } = setup({ onCalculate });
+    expect(button('全部')).toHaveClass('category-btn', 'active');
+    expect(letter('全')).toHaveClass('letter-btn', 'active');
+    expect(summary()).toBe('搜索结果: 300 / 300 个');
+    expect(headers()).toEqual([' ', '-', ...'ABCDEFGHIJKLMNOPQRSTUVW']);
+    expect(root.querySelector('#letter-A')).not.toBeNull();
+    const [blank, dash] = root.querySelectorAll('.letter-group');
+    expect([...blank.querySelectorAll('.abbrev-abbr')].map((abbr) => abbr.textContent)).toEqual([
+      ' cirrhosis',
+      ' Depression',
+    ]);
+    expect(dash.querySelectorAll('.abbrev-item')).toHaveLength(32);
+    expect(screen.queryByRole('button', { name: '清除全部' })).toBeNull();
+    expect(root.querySelector('.clear-btn')).toBeNull();
+    expect(onCalculate).toHaveBeenLastCalledWith({ total: 300, filtered: 300, bookmarked: 0 });
+  });
+
+  it('searches the trimmed, lower-cased text and clears it with the cross', async () => {
+    const onCalculate = vi.fn();
+    const { user, root, summary, cards, search } = setup({ onCalculate });
+    await user.type(search(), '  HB ');
+    expect(cards()).toEqual(['HbA1c', 'Hgb/Hb']);
+    expect(summary()).toBe('搜索结果: 2 / 300 个');
+    await waitFor(() =>
+      expect(onCalculate).toHaveBeenLastCalledWith({ total: 300, filtered: 2, bookmarked: 0 }),
+    );
+
+    await user.click(root.querySelector('.clear-btn') as HTMLElement);
+    expect(search().value).toBe('');
+    expect(summary()).toBe('搜索结果: 300 / 300 个');
+
+    await user.type(search(), '肝硬化');
+    expect(root.querySelector('.empty-state')).toHaveTextContent(
+      '未找到匹配的缩略词尝试调整搜索词或筛选条件',
+    );
+    expect(summary()).toBe('搜索结果: 0 / 300 个');
+  });
+
+  it('narrows by category and letter, keeping the letter index whole', async () => {
+    const { user, root, summary, cards, button, letter, search } = setup();
+    const letterCount = () => root.querySelectorAll('.letter-btn').length;
+    expect(letterCount()).toBe(24);
+
+    await user.click(button('词缀'));
+    expect(button('词缀')).toHaveClass('active');
+    expect(button('全部')).not.toHaveClass('active');
+    await user.click(letter('A'));
+    expect(cards()).toEqual(['a-/an-', 'ab-', 'ad-', 'ante-', 'anti-']);
+    expect(summary()).toBe('字母 "A" 开头: 5 个');
+
+    await user.click(button('词尾'));
+    expect(root.querySelector('.empty-state')).not.toBeNull();
+    expect(summary()).toBe('字母 "A" 开头: 0 个');
+    expect(letterCount()).toBe(24);
+
+    await user.type(search(), 'zzz');
+    expect(letter('A')).toHaveClass('active');
+    expect(letterCount()).toBe(24);
+
+    await user.click(letter('A'));
+    expect(letter('全')).toHaveClass('active');
+    expect(summary()).toBe('搜索结果: 0 / 300 个');
+  });
+
+  it('bookmarks by abbreviation text, writing the whole set after each change', async () => {
+    const onCalculate = vi.fn();
+    const { user, summary, cards, card, button, letter } = setup({ onCalculate });
+    const [firstTsh, secondTsh] = card('TSH');
+    await user.click(within(firstTsh).getByRole('button', { name: '添加收藏' }));
+    expect(within(secondTsh).getByRole('button', { name: '取消收藏' })).toHaveClass(
+      'bookmark-btn',
+      'active',
+    );
+    expect(localStorage.getItem(BOOKMARKS_KEY)).toBe('["TSH"]');
+    await waitFor(() =>
+      expect(onCalculate).toHaveBeenLastCalledWith({ total: 300, filtered: 300, bookmarked: 1 }),
+    );
+
+    await user.click(within(card('CBC')[0]).getByRole('button', { name: '添加收藏' }));
+    expect(localStorage.getItem(BOOKMARKS_KEY)).toBe('["TSH","CBC"]');
+
+    await user.click(button('我的收藏'));
+    expect(button('我的收藏')).toHaveClass('action-btn', 'active');
+    expect(cards()).toEqual(['CBC', 'TSH', 'TSH']);
+    expect(summary()).toBe('收藏条目: 3 个');
+    await user.click(letter('T'));
+    expect(cards()).toEqual(['TSH', 'TSH']);
+    expect(summary()).toBe('收藏条目: 2 个');
+
+    await user.click(within(card('TSH')[1]).getByRole('button', { name: '取消收藏' }));
+    expect(localStorage.getItem(BOOKMARKS_KEY)).toBe('["CBC"]');
+    expect(cards()).toEqual([]);
+
+    await user.click(button('清除全部'));
+    expect(localStorage.getItem(BOOKMARKS_KEY)).toBe('[]');
+    expect(screen.queryByRole('button', { name: '清除全部' })).toBeNull();
+    expect(summary()).toBe('收藏条目: 0 个');
+    await waitFor(() =>
+      expect(onCalculate).toHaveBeenLastCalledWith({ total: 300, filtered: 300, bookmarked: 0 }),
+    );
+  });
+
+  it.each<[string, string[]]>([
+    ['not json', []],
+    ['5', []],
+    ['{}', []],
+    ['"x"', []],
+    ['["PR",3,null,"PR"]', ['PR']],
+  ])('opens with stored bookmarks %j as %j', (stored, expected) => {
+    localStorage.setItem(BOOKMARKS_KEY, stored);
+    const { root, summary } = setup();
+    expect(summary()).toBe('搜索结果: 300 / 300 个');
+    const marked = [...root.querySelectorAll('.bookmark-btn.active')].map(
+      (marker) => marker.closest('.abbrev-item')?.querySelector('.abbrev-abbr')?.textContent,
+    );
+    expect([...new Set(marked)]).toEqual(expected);
+  });
+
+  it('keeps a bookmark on screen when the storage refuses the write', async () => {
+    vi.spyOn(console, 'warn').mockImplementation(() => {});
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('full', 'QuotaExceededError');
+    });
+    const { user, card, button } = setup();
+    await user.click(within(card('NPO')[0]).getByRole('button', { name: '添加收藏' }));
+    expect(within(card('NPO')[0]).getByRole('button', { name: '取消收藏' })).toBeInTheDocument();
+    expect(button('清除全部')).toBeInTheDocument();
+    expect(localStorage.getItem(BOOKMARKS_KEY)).toBeNull();
+  });
+});

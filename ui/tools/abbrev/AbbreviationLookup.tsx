@@ -1,0 +1,280 @@
+import { useEffect, useMemo, useState } from 'preact/hooks';
+import { pageStorage } from '../../lib/storage';
+import { ToolStyle } from '../../styles/ToolStyle';
+import {
+  abbreviationCategories,
+  type AbbreviationCategoryFilter,
+  type AbbreviationEntry,
+} from './abbreviations';
+import css from './abbrev.css?inline';
+import {
+  abbreviationIndexLetters,
+  applyView,
+  groupByInitial,
+  loadBookmarks,
+  saveBookmarks,
+  searchAbbreviations,
+  summaryText,
+  toggleBookmark,
+} from './lookup';
+
+/** The counts behind the summary line. */
+export interface AbbreviationSummary {
+  total: number;
+  filtered: number;
+  bookmarked: number;
+}
+
+export interface AbbreviationLookupProps {
+  /** Called after every display in which the search result or the bookmark count changed. */
+  onCalculate?: (summary: AbbreviationSummary) => void;
+}
+
+const ALL_COLOR = '#3b82f6';
+
+const categoryById = new Map(abbreviationCategories.map((category) => [category.id, category]));
+
+function SearchIcon({ className }: { className: string }) {
+  return (
+    <svg
+      class={className}
+      viewBox="0 0 24 24"
+      fill="none"
+      stroke="currentColor"
+      stroke-width="2"
+      stroke-linecap="round"
+      aria-hidden="true"
+    >
+      <circle cx="11" cy="11" r="8" />
+      <line x1="21" y1="21" x2="16.65" y2="16.65" />
+    </svg>
+  );
+}
+
+function BookmarkIcon({ filled }: { filled: boolean }) {
+  return (
+    <svg
+      viewBox="0 0 24 24"
+      width="16"
+      height="16"
+      fill={filled ? 'currentColor' : 'none'}
+      stroke="currentColor"
+      stroke-width="2"
+      stroke-linejoin="round"
+      aria-hidden="true"
+    >
+      <path d="M19 21l-7-5-7 5V5a2 2 0 0 1 2-2h10a2 2 0 0 1 2 2z" />
+    </svg>
+  );
+}
+
+function BinIcon() {
+  return (
+    <svg
+      viewBox="0 0 24 24"
+      width="16"
+      height="16"
+      fill="none"
+      stroke="currentColor"
+      stroke-width="2"
+      stroke-linecap="round"
+      stroke-linejoin="round"
+      aria-hidden="true"
+    >
+      <polyline points="3 6 5 6 21 6" />
+      <path d="M19 6l-1 14a2 2 0 0 1-2 2H8a2 2 0 0 1-2-2L5 6" />
+      <path d="M10 11v6M14 11v6M9 6V4a1 1 0 0 1 1-1h4a1 1 0 0 1 1 1v2" />
+    </svg>
+  );
+}
+
+function CrossIcon() {
+  return (
+    <svg
+      viewBox="0 0 24 24"
+      width="16"
+      height="16"
+      fill="none"
+      stroke="currentColor"
+      stroke-width="2"
+      stroke-linecap="round"
+      aria-hidden="true"
+    >
+      <line x1="18" y1="6" x2="6" y2="18" />
+      <line x1="6" y1="6" x2="18" y2="18" />
+    </svg>
+  );
+}
+
+interface EntryCardProps {
+  entry: AbbreviationEntry;
+  bookmarked: boolean;
+  onToggle: (abbreviation: string) => void;
+}
+
+function EntryCard({ entry, bookmarked, onToggle }: EntryCardProps) {
+  const category = categoryById.get(entry.category);
+  const tooltip = bookmarked ? '取消收藏' : '添加收藏';
+  return (
+    <div class="abbrev-item">
+      <div class="abbrev-main">
+        <span class="abbrev-abbr">{entry.abbreviation}</span>
+        <span class="abbrev-category" style={{ backgroundColor: category?.color ?? undefined }}>
+          {category?.label}
+        </span>
+      </div>
+      <div class="abbrev-fullname">{entry.fullName}</div>
+      <div class="abbrev-desc">{entry.description}</div>
+      <button
+        type="button"
+        class={bookmarked ? 'bookmark-btn active' : 'bookmark-btn'}
+        title={tooltip}
+        aria-label={tooltip}
+        aria-pressed={bookmarked}
+        onClick={() => onToggle(entry.abbreviation)}
+      >
+        <BookmarkIcon filled={bookmarked} />
+      </button>
+    </div>
+  );
+}
+
+export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
+  const [searchTerm, setSearchTerm] = useState('');
+  const [category, setCategory] = useState<AbbreviationCategoryFilter>('all');
+  const [bookmarks, setBookmarks] = useState<string[]>(() => loadBookmarks(pageStorage));
+  const [bookmarksOnly, setBookmarksOnly] = useState(false);
+  const [letter, setLetter] = useState<string | null>(null);
+  const indexLetters = useMemo(() => abbreviationIndexLetters(), []);
+
+  const result = useMemo(
+    () => searchAbbreviations({ searchTerm, category }),
+    [searchTerm, category],
+  );
+  const bookmarkSet = useMemo(() => new Set(bookmarks), [bookmarks]);
+  const view = { bookmarksOnly, bookmarks: bookmarkSet, letter };
+  const shown = applyView(result.entries, view);
+  const groups = groupByInitial(shown);
+
+  useEffect(() => {
+    onCalculate?.({
+      total: result.totalCount,
+      filtered: result.filteredCount,
+      bookmarked: bookmarks.length,
+    });
+  }, [result, bookmarks.length]);
+
+  const changeBookmarks = (next: string[]) => {
+    setBookmarks(next);
+    saveBookmarks(pageStorage, next);
+  };
+
+  return (
+    <div class="abbrev-lookup">
+      <ToolStyle css={css} />
+      <div class="abbrev-search-section">
+        <div class="search-input-wrapper">
+          <SearchIcon className="search-icon" />
+          <input
+            type="text"
+            class="search-input"
+            autoComplete="off"
+            placeholder="搜索缩略词或全称..."
+            value={searchTerm}
+            onInput={(event) => setSearchTerm(event.currentTarget.value)}
+          />
+          {searchTerm !== '' && (
+            <button
+              type="button"
+              class="clear-btn"
+              aria-label="清除搜索"
+              onClick={() => setSearchTerm('')}
+            >
+              <CrossIcon />
+            </button>
+          )}
+        </div>
+        <div class="category-filter">
+          {abbreviationCategories.map(({ id, label, color }) => (
+            <button
+              key={id}
+              type="button"
+              class={id === category ? 'category-btn active' : 'category-btn'}
+              style={{ '--category-color': color ?? ALL_COLOR }}
+              onClick={() => setCategory(id)}
+            >
+              {label}
+            </button>
+          ))}
+        </div>
+        <div class="quick-actions">
+          <button
+            type="button"
+            class={bookmarksOnly ? 'action-btn active' : 'action-btn'}
+            aria-pressed={bookmarksOnly}
+            onClick={() => setBookmarksOnly(!bookmarksOnly)}
+          >
+            <BookmarkIcon filled={bookmarksOnly} />
+            我的收藏
+          </button>
+          {bookmarks.length > 0 && (
+            <button type="button" class="action-btn" onClick={() => changeBookmarks([])}>
+              <BinIcon />
+              清除全部
+            </button>
+          )}
+        </div>
+      </div>
+
+      <div class="alphabet-index">
+        <button
+          type="button"
+          class={letter === null ? 'letter-btn active' : 'letter-btn'}
+          onClick={() => setLetter(null)}
+        >
+          全
+        </button>
+        {indexLetters.map((indexLetter) => (
+          <button
+            key={indexLetter}
+            type="button"
+            class={indexLetter === letter ? 'letter-btn active' : 'letter-btn'}
+            onClick={() => setLetter(indexLetter === letter ? null : indexLetter)}
+          >
+            {indexLetter}
+          </button>
+        ))}
+      </div>
+
+      <div class="results-summary">{summaryText(result, view, shown.length)}</div>
+
+      <div class="abbrev-list">
+        {groups.length === 0 ? (
+          <div class="empty-state">
+            <SearchIcon className="empty-icon" />
+            <p>未找到匹配的缩略词</p>
+            <p>尝试调整搜索词或筛选条件</p>
+          </div>
+        ) : (
+          groups.map((group) => (
+            <div key={group.key} class="letter-group">
+              <div class="letter-header" id={`letter-${group.key}`}>
+                {group.key}
+              </div>
+              {group.entries.map((entry, index) => (
+                <EntryCard
+                  key={`${entry.abbreviation}-${entry.category}-${index}`}
+                  entry={entry}
+                  bookmarked={bookmarkSet.has(entry.abbreviation)}
+                  onToggle={(abbreviation) =>
+                    changeBookmarks(toggleBookmark(bookmarks, abbreviation))
+                  }
+                />
+              ))}
+            </div>
+          ))
+        )}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,18 @@
+import { h } from 'preact';
+import type { CalculatorEntry } from '../../lib/calculator';
+import { AbbreviationLookup } from './AbbreviationLookup';
+import {
+  searchAbbreviations,
+  type AbbreviationQuery,
+  type AbbreviationSearchResult,
+} from './lookup';
+import { abbrevMeta } from './meta';
+
+// A look-up holds no single result, so it writes no chart note and has no
+// scale. The calculator screen passes the form no summary callback.
+export const abbrevEntry: CalculatorEntry<AbbreviationQuery, AbbreviationSearchResult> = {
+  meta: abbrevMeta,
+  calculate: searchAbbreviations,
+  Component: () => h(AbbreviationLookup, { onCalculate: undefined }),
+  chartNote: null,
+};

@@ -1,0 +1,220 @@
+import { describe, expect, it, vi } from 'vitest';
+import { createSafeStorage } from '../../lib/storage';
+import type { AbbreviationEntry } from './abbreviations';
+import {
+  abbreviationIndexLetters,
+  applyView,
+  BOOKMARKS_KEY,
+  compareAbbreviations,
+  groupByInitial,
+  loadBookmarks,
+  parseBookmarks,
+  saveBookmarks,
+  searchAbbreviations,
+  summaryText,
+  toggleBookmark,
+  type AbbreviationQuery,
+} from './lookup';
+
+const search = (searchTerm: string, category: AbbreviationQuery['category'] = 'all') =>
+  searchAbbreviations({ searchTerm, category });
+const shown = (entries: readonly AbbreviationEntry[]) => entries.map((entry) => entry.abbreviation);
+
+describe('compareAbbreviations', () => {
+  it.each([
+    [
+      ['CAP', 'Cap'],
+      ['Cap', 'CAP'],
+    ],
+    [
+      ['ad-', 'AD'],
+      ['AD', 'ad-'],
+    ],
+    [
+      ['ABG', 'Abd', 'ab-', 'a-/an-'],
+      ['a-/an-', 'ab-', 'Abd', 'ABG'],
+    ],
+    [
+      ['Nausea', 'Na+', 'N/V'],
+      ['N/V', 'Na+', 'Nausea'],
+    ],
+    [
+      ['QD', 'Q8H', 'Q6H', 'Q4H', 'Q12H'],
+      ['Q12H', 'Q4H', 'Q6H', 'Q8H', 'QD'],
+    ],
+    [
+      ['a', 'A-', 'A', ' b', '-a', 'a/', 'a&', 'a+', 'a0'],
+      [' b', '-a', 'a', 'A', 'A-', 'a/', 'a&', 'a+', 'a0'],
+    ],
+  ])('sorts %j as %j', (unsorted, expected) => {
+    expect([...unsorted].sort(compareAbbreviations)).toEqual(expected);
+  });
+});
+
+describe('searchAbbreviations', () => {
+  it('returns the whole table sorted, space and "-" first, with both counts 300', () => {
+    const result = search('');
+    expect(result.totalCount).toBe(300);
+    expect(result.filteredCount).toBe(300);
+    expect(shown(result.entries).slice(0, 3)).toEqual([' cirrhosis', ' Depression', '-algia']);
+    expect(shown(result.entries).slice(34, 38)).toEqual(['a-/an-', 'ab-', 'Abd', 'ABG']);
+  });
+
+  it.each<[string, AbbreviationQuery['category'], string[]]>([
+    ['  HB ', 'all', ['HbA1c', 'Hgb/Hb']],
+    ['tsh', 'all', ['TSH', 'TSH']],
+    ['cirrhosis', '', [' cirrhosis']],
+    ['肝硬化', 'all', []],
+    ['hours', 'medication', ['Q12H', 'Q4H', 'Q6H', 'Q8H']],
+    ['ante', 'prefix', ['ante-']],
+    ['ante', 'suffix', []],
+  ])('finds %j in category %j', (term, category, expected) => {
+    const result = search(term, category);
+    expect(shown(result.entries)).toEqual(expected);
+    expect(result.filteredCount).toBe(result.entries.length);
+    expect(result.totalCount).toBe(300);
+  });
+
+  it('matches the term anywhere in abbreviation or full name, never the description', () => {
+    const { entries } = search('pr');
+    expect(entries).toHaveLength(20);
+    expect(shown(entries)).toEqual(expect.arrayContaining([' Depression', 'pre-', 'pro-']));
+    expect(entries.filter((entry) => entry.abbreviation === 'PR').map((e) => e.category)).toEqual([
+      'medication',
+      'nursing',
+    ]);
+    expect(search('血红蛋白').entries).toEqual([]);
+  });
+
+  it('keeps stored order between equal abbreviations', () => {
+    const [first, second] = search('tsh').entries;
+    expect(first.description).toBe('促甲状腺激素，甲状腺功能筛查');
+    expect(second.description).toBe('促甲状腺激素');
+  });
+
+  it('lists a category by itself', () => {
+    const suffixes = search('', 'suffix').entries;
+    expect(suffixes).toHaveLength(32);
+    expect(suffixes.every((entry) => entry.category === 'suffix')).toBe(true);
+  });
+});
+
+describe('abbreviationIndexLetters', () => {
+  it('gives A to W: no X, Y or Z, no space or "-"', () => {
+    expect(abbreviationIndexLetters().join('')).toBe('ABCDEFGHIJKLMNOPQRSTUVW');
+  });
+});
+
+describe('views, groups and the summary', () => {
+  const all = search('');
+  const none = new Set<string>();
+
+  it('groups the whole table into 25 runs: space, "-", then A to W', () => {
+    const groups = groupByInitial(all.entries);
+    expect(groups.map((group) => group.key).join('')).toBe(' -ABCDEFGHIJKLMNOPQRSTUVW');
+    expect(shown(groups[0].entries)).toEqual([' cirrhosis', ' Depression']);
+    expect(groups[1].entries).toHaveLength(32);
+    expect(shown(groups[1].entries).at(-1)).toBe('-trophy');
+  });
+
+  it.each<
+    [string, AbbreviationQuery['category'], boolean, string[], string | null, string[], string]
+  >([
+    [
+      '',
+      'prefix',
+      false,
+      [],
+      'A',
+      ['a-/an-', 'ab-', 'ad-', 'ante-', 'anti-'],
+      '字母 "A" 开头: 5 个',
+    ],
+    ['', 'suffix', false, [], 'A', [], '字母 "A" 开头: 0 个'],
+    ['', 'all', true, [], null, [], '收藏条目: 0 个'],
+    ['', 'all', true, ['TSH', 'CBC', 'gone'], 'T', ['TSH', 'TSH'], '收藏条目: 2 个'],
+    ['tsh', 'all', false, ['TSH'], null, ['TSH', 'TSH'], '搜索结果: 2 / 300 个'],
+  ])(
+    'search %j in %j, bookmarks only %j over %j, letter %j',
+    (term, category, bookmarksOnly, bookmarks, letter, expected, summary) => {
+      const result = search(term, category);
+      const view = { bookmarksOnly, bookmarks: new Set(bookmarks), letter };
+      const entries = applyView(result.entries, view);
+      expect(shown(entries)).toEqual(expected);
+      expect(summaryText(result, view, entries.length)).toBe(summary);
+    },
+  );
+
+  it('counts the search result, not the shown entries, in the search line', () => {
+    const result = search('a');
+    expect(summaryText(result, { bookmarksOnly: false, letter: null }, 7)).toBe(
+      `搜索结果: ${result.entries.length} / 300 个`,
+    );
+  });
+
+  it('reaches no leading-space row through a letter', () => {
+    const lettered = abbreviationIndexLetters().flatMap((letter) =>
+      applyView(all.entries, { bookmarksOnly: false, bookmarks: none, letter }),
+    );
+    expect(lettered).toHaveLength(300 - 2 - 32);
+    expect(shown(lettered)).not.toContain(' cirrhosis');
+  });
+});
+
+describe('bookmarks', () => {
+  it.each<[string | null, string[]]>([
+    [null, []],
+    ['', []],
+    ['not json', []],
+    ['5', []],
+    ['{}', []],
+    ['"x"', []],
+    ['null', []],
+    ['{"0":"TSH","length":1}', []],
+    ['[]', []],
+    ['["TSH","PR"]', ['TSH', 'PR']],
+    [
+      '["TSH",5,null,{"a":1},["PR"],"TSH"," cirrhosis","unknown"]',
+      ['TSH', ' cirrhosis', 'unknown'],
+    ],
+  ])('reads %j as %j', (stored, expected) => {
+    expect(parseBookmarks(stored)).toEqual(expected);
+  });
+
+  it('adds a bookmark at the end and removes it when toggled again', () => {
+    expect(toggleBookmark(['TSH'], 'PR')).toEqual(['TSH', 'PR']);
+    expect(toggleBookmark(['TSH', 'PR', 'CBC'], 'PR')).toEqual(['TSH', 'CBC']);
+  });
+
+  it('writes the whole set and reads it back under its key', () => {
+    const backing = new Map<string, string>();
+    const storage = {
+      getItem: (key: string) => backing.get(key) ?? null,
+      setItem: (key: string, value: string) => void backing.set(key, value),
+      removeItem: (key: string) => void backing.delete(key),
+    };
+    saveBookmarks(storage, ['TSH', 'I&O']);
+    expect(backing.get(BOOKMARKS_KEY)).toBe('["TSH","I&O"]');
+    expect(loadBookmarks(storage)).toEqual(['TSH', 'I&O']);
+    saveBookmarks(storage, []);
+    expect(backing.get(BOOKMARKS_KEY)).toBe('[]');
+  });
+
+  it('keeps a refused write in memory, and reads nothing from a storage that refuses access', () => {
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
+    const full = {
+      getItem: () => null,
+      setItem: () => {
+        throw new DOMException('full', 'QuotaExceededError');
+      },
+    } as unknown as Storage;
+    const storage = createSafeStorage(() => full);
+    expect(() => saveBookmarks(storage, ['CBC'])).not.toThrow();
+    expect(loadBookmarks(storage)).toEqual(['CBC']);
+
+    const locked = createSafeStorage(() => {
+      throw new DOMException('denied', 'SecurityError');
+    });
+    expect(loadBookmarks(locked)).toEqual([]);
+    warn.mockRestore();
+  });
+});

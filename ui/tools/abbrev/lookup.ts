@@ -1,0 +1,139 @@
+import type { KeyValueStorage } from '../../lib/storage';
+import {
+  abbreviationTable,
+  type AbbreviationCategoryFilter,
+  type AbbreviationEntry,
+} from './abbreviations';
+
+export interface AbbreviationQuery {
+  /** As typed. */
+  searchTerm: string;
+  /** `all` or empty for every category. */
+  category: AbbreviationCategoryFilter | '';
+}
+
+export interface AbbreviationSearchResult {
+  /** The matching rows, sorted. */
+  entries: AbbreviationEntry[];
+  /** The size of the whole table. */
+  totalCount: number;
+  /** The number of matching rows, before the bookmark and letter views. */
+  filteredCount: number;
+}
+
+/** What the bookmark and letter views narrow the search result to. */
+export interface AbbreviationView {
+  bookmarksOnly: boolean;
+  bookmarks: ReadonlySet<string>;
+  /** An index letter, or null for no letter filter. */
+  letter: string | null;
+}
+
+export interface AbbreviationGroup {
+  /** The upper-cased first character shared by the group's abbreviations. */
+  key: string;
+  entries: AbbreviationEntry[];
+}
+
+// Root collation order, without the numeric option: digits compare one by one,
+// so Q12H sorts before Q4H, as a clinician reading the list letter by letter expects.
+const collator = new Intl.Collator('en');
+
+/** Orders abbreviations case-insensitively first, lower case before upper on a tie. */
+export const compareAbbreviations = (left: string, right: string): number =>
+  collator.compare(left, right);
+
+const initialOf = (entry: AbbreviationEntry) => entry.abbreviation.charAt(0).toUpperCase();
+
+export function searchAbbreviations(
+  { searchTerm, category }: AbbreviationQuery,
+  table: readonly AbbreviationEntry[] = abbreviationTable,
+): AbbreviationSearchResult {
+  const term = searchTerm.trim().toLowerCase();
+  const matching = table.filter(
+    (entry) =>
+      (category === '' || category === 'all' || entry.category === category) &&
+      (term === '' ||
+        entry.abbreviation.toLowerCase().includes(term) ||
+        entry.fullName.toLowerCase().includes(term)),
+  );
+  // Array sort is stable: equal abbreviations keep their stored order.
+  const entries = matching.sort((left, right) =>
+    compareAbbreviations(left.abbreviation, right.abbreviation),
+  );
+  return { entries, totalCount: table.length, filteredCount: entries.length };
+}
+
+/** The distinct initials A to Z of all abbreviations, upper-cased, in alphabetical order. */
+export function abbreviationIndexLetters(
+  table: readonly AbbreviationEntry[] = abbreviationTable,
+): string[] {
+  const letters = new Set(table.map(initialOf).filter((initial) => /^[A-Z]$/.test(initial)));
+  return [...letters].sort();
+}
+
+export function applyView(
+  entries: readonly AbbreviationEntry[],
+  { bookmarksOnly, bookmarks, letter }: AbbreviationView,
+): AbbreviationEntry[] {
+  return entries.filter(
+    (entry) =>
+      (!bookmarksOnly || bookmarks.has(entry.abbreviation)) &&
+      (letter === null || initialOf(entry) === letter),
+  );
+}
+
+/** Runs of entries sharing an initial; sorted entries give one run per initial. */
+export function groupByInitial(entries: readonly AbbreviationEntry[]): AbbreviationGroup[] {
+  const groups: AbbreviationGroup[] = [];
+  for (const entry of entries) {
+    const key = initialOf(entry);
+    const last = groups.at(-1);
+    if (last?.key === key) last.entries.push(entry);
+    else groups.push({ key, entries: [entry] });
+  }
+  return groups;
+}
+
+/** The line above the list; the bookmark view wins over the letter, the letter over the search. */
+export function summaryText(
+  result: AbbreviationSearchResult,
+  { bookmarksOnly, letter }: Pick<AbbreviationView, 'bookmarksOnly' | 'letter'>,
+  shownCount: number,
+): string {
+  if (bookmarksOnly) return `收藏条目: ${shownCount} 个`;
+  if (letter !== null) return `字母 "${letter}" 开头: ${shownCount} 个`;
+  return `搜索结果: ${result.filteredCount} / ${result.totalCount} 个`;
+}
+
+export const BOOKMARKS_KEY = 'quorvex_abbrev_bookmarks';
+
+/**
+ * The bookmarked abbreviations in a stored text, in stored order. Anything but
+ * a JSON list gives none, and only the list's texts count: a stored value of
+ * another shape must not break the screen.
+ */
+export function parseBookmarks(stored: string | null): string[] {
+  if (stored === null) return [];
+  let parsed: unknown;
+  try {
+    parsed = JSON.parse(stored);
+  } catch {
+    return [];
+  }
+  if (!Array.isArray(parsed)) return [];
+  return [...new Set(parsed.filter((item): item is string => typeof item === 'string'))];
+}
+
+export const loadBookmarks = (storage: KeyValueStorage): string[] =>
+  parseBookmarks(storage.getItem(BOOKMARKS_KEY));
+
+export function saveBookmarks(storage: KeyValueStorage, bookmarks: readonly string[]): void {
+  storage.setItem(BOOKMARKS_KEY, JSON.stringify(bookmarks));
+}
+
+/** Removes the abbreviation if bookmarked, else adds it at the end. */
+export const toggleBookmark = (bookmarks: readonly string[], abbreviation: string): string[] =>
+  bookmarks.includes(abbreviation)
+    ? bookmarks.filter((bookmark) => bookmark !== abbreviation)
+    : [...bookmarks, abbreviation];
