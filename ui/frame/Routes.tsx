@@ -1,6 +1,7 @@
 import { Route, Switch } from 'wouter-preact';
 import { CalculatorPage } from './CalculatorPage';
 import { HomePage } from './home/HomePage';
+import { ResourceNavPage } from './nav/ResourceNavPage';
 
 /**
  * The screens by path. A route without a component renders an empty frame,
@@ -13,7 +14,7 @@ export function Routes() {
       <Route path="/calc/:id" component={CalculatorPage} />
       <Route path="/unit-convert" />
       <Route path="/abbrev" />
-      <Route path="/nav" />
+      <Route path="/nav" component={ResourceNavPage} />
     </Switch>
   );
 }
