@@ -1,6 +1,7 @@
 import { Route, Switch } from 'wouter-preact';
 import { CalculatorPage } from './CalculatorPage';
 import { HomePage } from './home/HomePage';
+import { UnitConvertPage } from './standalone/UnitConvertPage';
 
 /**
  * The screens by path. A route without a component renders an empty frame,
@@ -11,7 +12,7 @@ export function Routes() {
     <Switch>
       <Route path="/" component={HomePage} />
       <Route path="/calc/:id" component={CalculatorPage} />
-      <Route path="/unit-convert" />
+      <Route path="/unit-convert" component={UnitConvertPage} />
       <Route path="/abbrev" />
       <Route path="/nav" />
     </Switch>
