@@ -1,5 +1,6 @@
 import { Route, Switch } from 'wouter-preact';
 import { CalculatorPage } from './CalculatorPage';
+import { AbbreviationPage } from './standalone/AbbreviationPage';
 import { HomePage } from './home/HomePage';
 import { UnitConvertPage } from './standalone/UnitConvertPage';
 
@@ -13,7 +14,7 @@ export function Routes() {
       <Route path="/" component={HomePage} />
       <Route path="/calc/:id" component={CalculatorPage} />
       <Route path="/unit-convert" component={UnitConvertPage} />
-      <Route path="/abbrev" />
+      <Route path="/abbrev" component={AbbreviationPage} />
       <Route path="/nav" />
     </Switch>
   );
