@@ -1,7 +1,9 @@
 import { Route, Switch } from 'wouter-preact';
 import { CalculatorPage } from './CalculatorPage';
+import { AbbreviationPage } from './standalone/AbbreviationPage';
 import { HomePage } from './home/HomePage';
 import { ResourceNavPage } from './nav/ResourceNavPage';
+import { UnitConvertPage } from './standalone/UnitConvertPage';
 
 /**
  * The screens by path. A route without a component renders an empty frame,
@@ -12,8 +14,8 @@ export function Routes() {
     <Switch>
       <Route path="/" component={HomePage} />
       <Route path="/calc/:id" component={CalculatorPage} />
-      <Route path="/unit-convert" />
-      <Route path="/abbrev" />
+      <Route path="/unit-convert" component={UnitConvertPage} />
+      <Route path="/abbrev" component={AbbreviationPage} />
       <Route path="/nav" component={ResourceNavPage} />
     </Switch>
   );

@@ -1,0 +1,166 @@
+import { useState } from 'preact/hooks';
+import { formatNumber } from '../../lib/format';
+import { readDecimal } from '../../lib/read';
+import { roundTo } from '../../lib/round';
+import { convertUnit, unitLabel } from '../../tools/unit-convert/convert';
+import { CalculatorCard } from '../home/CalculatorCard';
+import { conversionPairs, type ConversionPair } from './conversionPairs';
+import { relatedTools, openToolByPageLoad } from './related';
+import './standalone.css';
+
+export interface HeldConversion {
+  readonly value: number;
+  readonly unit: string;
+  readonly formula: string;
+}
+
+/**
+ * Converts through the unit conversion tool's own rules, so both screens give
+ * the same numbers. A unit converted to itself keeps its value. Undefined when
+ * a unit is missing or not one of the pair's.
+ */
+export function convertPair(
+  { category }: ConversionPair,
+  value: number,
+  fromUnit: string,
+  toUnit: string,
+): HeldConversion | undefined {
+  const codes = category.units.map((unit) => unit.value);
+  if (!codes.includes(fromUnit) || !codes.includes(toUnit)) return undefined;
+  const converted =
+    fromUnit === toUnit
+      ? roundTo(value, 2)
+      : convertUnit({ category: category.id, value, fromUnit, toUnit }).outputValue;
+  return {
+    value: converted,
+    unit: unitLabel(category, toUnit),
+    formula: `换算公式: ${category.formula}`,
+  };
+}
+
+export function UnitConvertPage() {
+  const [pairIndex, setPairIndex] = useState(0);
+  const [valueText, setValueText] = useState('');
+  const [fromUnit, setFromUnit] = useState('');
+  const [toUnit, setToUnit] = useState('');
+  const [held, setHeld] = useState<HeldConversion | undefined>(undefined);
+  const pair = conversionPairs[pairIndex];
+
+  // An unreadable value or a foreign unit leaves the earlier result on show.
+  const recompute = (text: string, from: string, to: string) => {
+    const value = readDecimal(text);
+    if (value === undefined || from === '' || to === '') return;
+    const converted = convertPair(pair, value, from, to);
+    if (converted !== undefined) setHeld(converted);
+  };
+
+  const chooseTab = (index: number) => {
+    setPairIndex(index);
+    setValueText('');
+    setHeld(undefined);
+  };
+  const changeValue = (text: string) => {
+    setValueText(text);
+    recompute(text, fromUnit, toUnit);
+  };
+  const changeUnits = (from: string, to: string) => {
+    setFromUnit(from);
+    setToUnit(to);
+    recompute(valueText, from, to);
+  };
+
+  const unitSelect = (label: string, unit: string, onChange: (unit: string) => void) => (
+    <label class="unit-convert-page__field">
+      <span>{label}</span>
+      <select
+        class="unit-convert-page__input"
+        value={unit}
+        onChange={(event) => onChange(event.currentTarget.value)}
+      >
+        <option value="">选择单位</option>
+        {pair.category.units.map((option) => (
+          <option key={option.value} value={option.value}>
+            {option.label}
+          </option>
+        ))}
+      </select>
+    </label>
+  );
+
+  return (
+    <div class="unit-convert-page standalone-page">
+      <header class="standalone-page__header">
+        <button type="button" class="standalone-page__back" onClick={() => history.back()}>
+          ← 返回
+        </button>
+        <h1 class="standalone-page__title">检验单位换算</h1>
+      </header>
+
+      <div class="unit-convert-page__tabs">
+        {conversionPairs.map(({ tab }, index) => (
+          <button
+            key={tab}
+            type="button"
+            class={`unit-convert-page__tab${index === pairIndex ? ' unit-convert-page__tab--active' : ''}`}
+            onClick={() => chooseTab(index)}
+          >
+            {tab}
+          </button>
+        ))}
+      </div>
+
+      <div class="unit-convert-page__form">
+        <label class="unit-convert-page__field">
+          <span>数值</span>
+          <input
+            type="number"
+            class="unit-convert-page__input"
+            placeholder="输入数值"
+            value={valueText}
+            onInput={(event) => changeValue(event.currentTarget.value)}
+          />
+        </label>
+        {unitSelect('从', fromUnit, (unit) => changeUnits(unit, toUnit))}
+        <span
+          class="unit-convert-page__swap"
+          role="button"
+          tabIndex={0}
+          aria-label="交换单位"
+          onClick={() => changeUnits(toUnit, fromUnit)}
+          onKeyDown={(event) => {
+            if (event.key === 'Enter' || event.key === ' ') {
+              event.preventDefault();
+              changeUnits(toUnit, fromUnit);
+            }
+          }}
+        >
+          ⇄
+        </span>
+        {unitSelect('到', toUnit, (unit) => changeUnits(fromUnit, unit))}
+      </div>
+
+      {held !== undefined && (
+        <div class="unit-convert-page__result">
+          <div>
+            <span class="unit-convert-page__value">{formatNumber(held.value)}</span>{' '}
+            <span class="unit-convert-page__unit">{held.unit}</span>
+          </div>
+          <div class="unit-convert-page__formula">{held.formula}</div>
+        </div>
+      )}
+
+      <section class="standalone-page__related">
+        <h2 class="standalone-page__related-title">相关计算器</h2>
+        <div class="standalone-page__related-grid">
+          {relatedTools.map((entry) => (
+            <CalculatorCard
+              key={entry.meta.id}
+              entry={entry}
+              onChoose={() => openToolByPageLoad(entry.meta.id)}
+            />
+          ))}
+        </div>
+      </section>
+    </div>
+  );
+}
