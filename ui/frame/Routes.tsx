@@ -5,10 +5,7 @@ import { HomePage } from './home/HomePage';
 import { ResourceNavPage } from './nav/ResourceNavPage';
 import { UnitConvertPage } from './standalone/UnitConvertPage';
 
-/**
- * The screens by path. A route without a component renders an empty frame,
- * as does any path that matches no route (`/index.html`, `/calc/`).
- */
+/** The screens by path; a path that matches no route (`/index.html`, `/calc/`) renders an empty frame. */
 export function Routes() {
   return (
     <Switch>
