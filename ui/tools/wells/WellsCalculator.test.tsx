@@ -1,4 +1,4 @@
-import { render, screen } from '@testing-library/preact';
+import { render, screen, waitFor } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import type { WellsResult } from './calculate';
@@ -259,12 +259,15 @@ describe('WellsCalculator initial input and result callback', () => {
     await tick(CALF);
     await choose('PE评分');
     await tick(DVT_SIGNS);
-    expect(onResult.mock.calls.map(([result]) => [result.score, result.probability])).toEqual([
-      [0, 'low'],
-      [1, 'moderate'],
-      [0, 'low'],
-      [3, 'moderate'],
-    ]);
+    // Reports come from an effect, which may run after the click has returned.
+    await waitFor(() =>
+      expect(onResult.mock.calls.map(([result]) => [result.score, result.probability])).toEqual([
+        [0, 'low'],
+        [1, 'moderate'],
+        [0, 'low'],
+        [3, 'moderate'],
+      ]),
+    );
     expect(onResult).toHaveBeenLastCalledWith({
       score: 3,
       probability: 'moderate',
