@@ -15,6 +15,11 @@ export interface ScoreItem<K extends string = string> {
   readonly short?: string;
 }
 
+/** Whether `value` is the value of one of `options`: a score the form could have offered. */
+export function isOffered(options: readonly { readonly value: number }[], value: number): boolean {
+  return options.some((option) => option.value === value);
+}
+
 /** The sum of the points of every item that `isOn`. */
 export function sumPoints<K extends string>(
   items: readonly ScoreItem<K>[],

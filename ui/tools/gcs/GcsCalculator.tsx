@@ -1,4 +1,5 @@
 import { useMemo, useState } from 'preact/hooks';
+import { isOffered } from '../../lib/scoring';
 import { useResult } from '../../lib/useResult';
 import { ChartNote } from '../../styles/ChartNote';
 import { LevelPill } from '../../styles/LevelPill';
@@ -13,7 +14,6 @@ import {
   GCS_SEVERITY,
   gcsChartNote,
   gcsFormula,
-  isAllowedResponse,
   type GcsInput,
   type GcsResult,
 } from './calculate';
@@ -37,7 +37,7 @@ export function GcsCalculator({ initialInput, onResult }: GcsCalculatorProps) {
   }));
   const input = useMemo(
     () =>
-      GCS_RESPONSES.every((response) => isAllowedResponse(response, chosen[response.key]))
+      GCS_RESPONSES.every((response) => isOffered(response.options, chosen[response.key]))
         ? chosen
         : undefined,
     [chosen],
@@ -57,7 +57,7 @@ export function GcsCalculator({ initialInput, onResult }: GcsCalculatorProps) {
                 {response.caption}
               </span>
               <span class="gcs-card__badge">
-                {isAllowedResponse(response, value) ? value : NO_VALUE} / {response.maximum}
+                {isOffered(response.options, value) ? value : NO_VALUE} / {response.maximum}
               </span>
             </div>
             <ScoredOptionGrid

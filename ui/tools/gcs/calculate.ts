@@ -115,11 +115,6 @@ export const GCS_SEVERITY: Record<GcsSeverityLevel, Severity> = {
   severe: 'severe',
 };
 
-/** Whether `value` is one of the scored choices of `response`. */
-export function isAllowedResponse(response: ResponseTable, value: number): boolean {
-  return response.options.some((option) => option.value === value);
-}
-
 /** Adds the three responses and grades the total. */
 export function calculateGcs(input: GcsInput): GcsResult {
   const totalScore = input.eye + input.verbal + input.motor;

@@ -1,5 +1,5 @@
 import { useMemo, useState } from 'preact/hooks';
-import { bandOf } from '../../lib/scoring';
+import { bandOf, isOffered } from '../../lib/scoring';
 import { useResult } from '../../lib/useResult';
 import { ChartNote } from '../../styles/ChartNote';
 import { CollapsibleSection } from '../../styles/CollapsibleSection';
@@ -7,7 +7,6 @@ import { OptionRow } from '../../styles/OptionRow';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculateNihss,
-  isOptionOf,
   keyLetter,
   maximumOf,
   NIHSS_HIGHEST,
@@ -66,7 +65,8 @@ function startingScores(given: Partial<NihssInput> = {}): NihssInput {
 export function NihssCalculator({ initialInput, onResult }: NihssCalculatorProps) {
   const [scores, setScores] = useState<NihssInput>(() => startingScores(initialInput));
   const input = useMemo(
-    () => (NIHSS_ITEMS.every((item) => isOptionOf(item, scores[item.key])) ? scores : undefined),
+    () =>
+      NIHSS_ITEMS.every((item) => isOffered(item.options, scores[item.key])) ? scores : undefined,
     [scores],
   );
   const result = useResult(input, calculateNihss, onResult);
@@ -131,7 +131,7 @@ export function NihssItemSection({
   options,
   onChoose,
 }: NihssItemSectionProps) {
-  const answered = options.some((choice) => choice.value === score);
+  const answered = isOffered(options, score);
   return (
     <CollapsibleSection
       block="nihss-section"

@@ -284,11 +284,6 @@ export function maximumOf(item: NihssItem): number {
   return Math.max(...item.options.map((choice) => choice.value));
 }
 
-/** Whether `value` is one of the item's option values. */
-export function isOptionOf(item: NihssItem, value: number): boolean {
-  return item.options.some((choice) => choice.value === value);
-}
-
 /** An option's key letter: A for 0 points, B for 1, up to E for 4. */
 export function keyLetter(value: number): string {
   return String.fromCharCode('A'.charCodeAt(0) + value);
