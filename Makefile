@@ -59,6 +59,7 @@ test-window: build
 
 bench: build
 	$(BUILD_DIR)/host_bench
+	$(BUILD_DIR)/serve_bench $(QUORVEX)
 	$(XVFB) npx vitest run -c bench/vitest.config.ts
 
 format:
