@@ -23,7 +23,7 @@ programs=(
 # Libraries, and what the window and the browser need to draw Chinese text and emoji.
 libraries=(
   ca-certificates
-  libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libcpp-httplib-dev libmicrohttpd-dev
+  libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libmicrohttpd-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-cjk fonts-noto-color-emoji
 )

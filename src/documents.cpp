@@ -15,11 +15,16 @@ std::string_view without_query(std::string_view path) {
 
 }  // namespace
 
-ServedDocument serve_document(const BundledAssetTable& table, std::string_view request_path) {
+const BundledAsset& find_document(const BundledAssetTable& table, std::string_view request_path) {
   const BundledAsset* asset = table.find(without_query(request_path));
   if (asset == nullptr) asset = table.find(kPageDocument);
   if (asset == nullptr) throw std::logic_error("the page document is not bundled");
-  return {asset->path, asset->content_type, decompress(*asset)};
+  return *asset;
+}
+
+ServedDocument serve_document(const BundledAssetTable& table, std::string_view request_path) {
+  const auto& asset = find_document(table, request_path);
+  return {asset.path, asset.content_type, decompress(asset)};
 }
 
 }  // namespace quorvex

@@ -13,9 +13,13 @@ struct ServedDocument {
   std::string body;
 };
 
-// The stored document for a request path. "/" and every path that names no
-// stored document are answered with "/index.html": the page's router owns
-// those paths. A query or fragment is ignored. Nothing reaches the file system.
+// The stored document that answers a request path. "/" and every path that
+// names no stored document are answered with "/index.html": the page's router
+// owns those paths. A query or fragment is ignored. Nothing reaches the file
+// system.
+const BundledAsset& find_document(const BundledAssetTable& table, std::string_view request_path);
+
+// The document find_document picks, decompressed.
 ServedDocument serve_document(const BundledAssetTable& table, std::string_view request_path);
 
 }  // namespace quorvex

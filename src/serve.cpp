@@ -1,17 +1,44 @@
 #include "serve.hpp"
 
 #include <arpa/inet.h>
-#include <httplib.h>
+#include <microhttpd.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 #include "documents.hpp"
+#include "page_headers.hpp"
 
 namespace quorvex {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Bounds what one connection may hold: the request head (a long path, many
+// header fields) must fit in it, or the connection is answered 431 or 414.
+constexpr std::size_t kConnectionMemory = 32 * 1024;
+constexpr unsigned kConnectionLimit = 512;
+constexpr unsigned kIdleTimeoutSeconds = 30;
+constexpr std::size_t kMaxHeaderFields = 100;
+// Documents need no request body: a short one (some clients send one with
+// GET) is read and ignored, a longer or chunked one is refused unread.
+constexpr std::size_t kMaxRequestBody = 4 * 1024;
 
 bool is_loopback(const std::string& host) {
   in_addr v4{};
@@ -27,6 +54,104 @@ bool is_loopback(const std::string& host) {
 
 std::string url_host(const std::string& host) {
   return host.find(':') == std::string::npos ? host : "[" + host + "]";
+}
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+std::string_view trimmed(std::string_view text) {
+  const auto begin = text.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return {};
+  const auto end = text.find_last_not_of(" \t");
+  return text.substr(begin, end - begin + 1);
+}
+
+// The text before the first `separator`; `text` keeps what follows it.
+std::string_view next_item(std::string_view& text, char separator) {
+  const auto end = text.find(separator);
+  const auto item = text.substr(0, end);
+  text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+  return item;
+}
+
+// A q value of "0", "0.", "0.0", up to "0.000" refuses the coding.
+bool is_zero_weight(std::string_view weight) {
+  if (weight.empty() || weight.front() != '0') return false;
+  weight.remove_prefix(1);
+  if (weight.empty()) return true;
+  return weight.front() == '.' && weight.size() <= 4 &&
+         weight.find_first_not_of('0', 1) == std::string_view::npos;
+}
+
+int listen_socket(const ListenAddress& address) {
+  sockaddr_storage storage{};
+  socklen_t length = 0;
+  int family = AF_INET;
+  if (auto* v4 = reinterpret_cast<sockaddr_in*>(&storage);
+      inet_pton(AF_INET, address.host.c_str(), &v4->sin_addr) == 1) {
+    v4->sin_family = AF_INET;
+    v4->sin_port = htons(address.port);
+    length = sizeof *v4;
+  } else if (auto* v6 = reinterpret_cast<sockaddr_in6*>(&storage);
+             inet_pton(AF_INET6, address.host.c_str(), &v6->sin6_addr) == 1) {
+    family = AF_INET6;
+    v6->sin6_family = AF_INET6;
+    v6->sin6_port = htons(address.port);
+    length = sizeof *v6;
+  } else {
+    throw std::runtime_error(address.host + " is not a numeric address");
+  }
+
+  const int fd = socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) throw std::runtime_error(std::string("cannot open a socket: ") + strerror(errno));
+  // SO_REUSEADDR only lets a restarted server take its port back from
+  // connections in TIME_WAIT; without SO_REUSEPORT no other process can
+  // listen on the same port while this one does.
+  const int on = 1;
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  if (family == AF_INET6) setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
+  if (bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0 || listen(fd, SOMAXCONN) != 0) {
+    const int error = errno;
+    close(fd);
+    const auto where = url_host(address.host) + ":" + std::to_string(address.port);
+    if (error == EADDRINUSE) {
+      throw std::runtime_error("cannot listen on " + where +
+                               ": the port is already in use (choose another, or 0 for any free "
+                               "port)");
+    }
+    throw std::runtime_error("cannot listen on " + where + ": " + strerror(error));
+  }
+  return fd;
+}
+
+std::uint16_t bound_port(int fd) {
+  sockaddr_storage storage{};
+  socklen_t length = sizeof storage;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&storage), &length);
+  if (storage.ss_family == AF_INET6) {
+    return ntohs(reinterpret_cast<sockaddr_in6*>(&storage)->sin6_port);
+  }
+  return ntohs(reinterpret_cast<sockaddr_in*>(&storage)->sin_port);
+}
+
+struct ResponseUnref {
+  void operator()(MHD_Response* response) const { MHD_destroy_response(response); }
+};
+using ResponsePtr = std::unique_ptr<MHD_Response, ResponseUnref>;
+
+// A response over bytes that outlive it (stored documents, cached bodies).
+ResponsePtr response_over(std::string_view body, std::string_view content_type) {
+  ResponsePtr response(MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()),
+                                                       MHD_RESPMEM_PERSISTENT));
+  if (!response) throw std::runtime_error("cannot create a response");
+  MHD_add_response_header(response.get(), "Content-Type", std::string(content_type).c_str());
+  MHD_add_response_header(response.get(), "Cache-Control", "no-cache");
+  MHD_add_response_header(response.get(), "X-Content-Type-Options", "nosniff");
+  return response;
 }
 
 }  // namespace
@@ -61,27 +186,280 @@ std::variant<ListenAddress, std::string> parse_listen_address(std::string_view t
   return ListenAddress{host, static_cast<std::uint16_t>(port)};
 }
 
+bool accepts_brotli(std::string_view accept_encoding) {
+  std::optional<bool> brotli;
+  bool any = false;
+  while (!accept_encoding.empty()) {
+    auto item = next_item(accept_encoding, ',');
+    const auto coding = trimmed(next_item(item, ';'));
+    bool accepted = true;
+    while (!item.empty()) {
+      const auto parameter = trimmed(next_item(item, ';'));
+      if (parameter.size() >= 2 && (parameter[0] == 'q' || parameter[0] == 'Q') &&
+          parameter[1] == '=') {
+        accepted = !is_zero_weight(trimmed(parameter.substr(2)));
+      }
+    }
+    if (equals_ignoring_case(coding, "br")) {
+      brotli = accepted;
+    } else if (coding == "*") {
+      any = accepted;
+    }
+  }
+  return brotli.value_or(any);
+}
+
+// Everything runs in the thread that calls run(): libmicrohttpd without a
+// thread of its own (its epoll set inside ours), so its callbacks, the caches
+// and the sweep for late request heads never race.
+struct DocumentServer::Loop {
+  struct Connection {
+    int fd;
+    bool awaiting_head = true;
+    Clock::time_point head_due;
+    unsigned status = 0;
+    MHD_Response* answer = nullptr;  // chosen from the head, sent once the body is read
+  };
+  struct Answer {
+    unsigned status;
+    MHD_Response* response;
+  };
+  struct CachedDocument {
+    std::string body;  // decompressed, for clients that do not take Brotli
+    ResponsePtr plain;
+    ResponsePtr brotli;
+  };
+
+  const BundledAssetTable& table;
+  const ServeLimits limits;
+  std::string url;
+  std::vector<std::string> accepted_hosts;
+  std::vector<std::optional<CachedDocument>> documents;  // by table entry, filled on first use
+  std::string misdirected_text;
+  ResponsePtr misdirected;
+  ResponsePtr not_allowed;
+  ResponsePtr too_large;
+  ResponsePtr too_many_fields;
+  std::unordered_map<MHD_Connection*, Connection> connections;
+  MHD_Daemon* daemon = nullptr;
+  int poller = -1;
+  int wake = -1;
+
+  Loop(const BundledAssetTable& assets, const ListenAddress& address, ServeLimits serve_limits)
+      : table(assets), limits(serve_limits), documents(assets.entries().size()) {
+    const int listener = listen_socket(address);
+    const auto port = std::to_string(bound_port(listener));
+    const auto host = url_host(address.host);
+    url = "http://" + host + ":" + port + "/";
+    // A page reached through another name (DNS rebinding) is refused.
+    accepted_hosts = {host + ":" + port, "localhost:" + port};
+    if (port == "80") accepted_hosts.insert(accepted_hosts.end(), {host, "localhost"});
+
+    misdirected_text = "This server answers only for " + url + "\n";
+    misdirected = response_over(misdirected_text, kText);
+    not_allowed = response_over("Only GET and HEAD are answered.\n", kText);
+    MHD_add_response_header(not_allowed.get(), "Allow", "GET, HEAD");
+    too_large = response_over("Requests carry no body here.\n", kText);
+    MHD_add_response_header(too_large.get(), "Connection", "close");
+    too_many_fields = response_over("Too many header fields.\n", kText);
+    MHD_add_response_header(too_many_fields.get(), "Connection", "close");
+
+    daemon = MHD_start_daemon(
+        MHD_USE_EPOLL | MHD_USE_TURBO, 0, nullptr, nullptr, &Loop::answer_request, this, MHD_OPTION_LISTEN_SOCKET,
+        listener, MHD_OPTION_CONNECTION_LIMIT, kConnectionLimit, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+        kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, kIdleTimeoutSeconds,
+        MHD_OPTION_NOTIFY_CONNECTION, &Loop::connection_changed, this, MHD_OPTION_NOTIFY_COMPLETED,
+        &Loop::request_completed, this, MHD_OPTION_END);
+    if (daemon == nullptr) {
+      close(listener);
+      throw std::runtime_error("cannot start the HTTP server on " + url);
+    }
+    poller = epoll_create1(EPOLL_CLOEXEC);
+    wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    for (const int fd : {MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd, wake}) {
+      epoll_event event{};
+      event.events = EPOLLIN;
+      event.data.fd = fd;
+      epoll_ctl(poller, EPOLL_CTL_ADD, fd, &event);
+    }
+  }
+
+  ~Loop() {
+    MHD_stop_daemon(daemon);  // closes the listening socket too
+    close(poller);
+    close(wake);
+  }
+
+  static constexpr std::string_view kText = "text/plain; charset=utf-8";
+
+  void run(const std::stop_token& stop) {
+    const std::stop_callback wake_up(stop, [this] {
+      const std::uint64_t one = 1;
+      [[maybe_unused]] const auto written = write(wake, &one, sizeof one);
+    });
+    std::array<epoll_event, 2> events{};
+    while (!stop.stop_requested()) {
+      epoll_wait(poller, events.data(), static_cast<int>(events.size()), wait_ms());
+      MHD_run(daemon);
+      cut_late_heads();
+    }
+  }
+
+  // Until libmicrohttpd's next timeout or the next request head falls due.
+  int wait_ms() const {
+    MHD_UNSIGNED_LONG_LONG daemon_ms = 0;
+    std::optional<Clock::duration> wait;
+    if (MHD_get_timeout(daemon, &daemon_ms) == MHD_YES) wait = std::chrono::milliseconds(daemon_ms);
+    const auto now = Clock::now();
+    for (const auto& [connection, state] : connections) {
+      if (state.awaiting_head)
+        wait = std::min(wait.value_or(state.head_due - now), state.head_due - now);
+    }
+    if (!wait) return -1;
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*wait).count();
+    return static_cast<int>(std::clamp<decltype(ms)>(ms, 0, 60'000));
+  }
+
+  // A client that trickles its request head (however steadily) is cut off
+  // at the deadline, so it cannot hold a connection slot for long. The
+  // shutdown makes libmicrohttpd see the end of the stream and close the
+  // connection itself, in this thread.
+  void cut_late_heads() {
+    const auto now = Clock::now();
+    for (auto& [connection, state] : connections) {
+      if (state.awaiting_head && state.head_due <= now) {
+        shutdown(state.fd, SHUT_RDWR);
+        state.awaiting_head = false;
+      }
+    }
+  }
+
+  static void connection_changed(void* self, MHD_Connection* connection, void**,
+                                 MHD_ConnectionNotificationCode code) {
+    auto& loop = *static_cast<Loop*>(self);
+    if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+      loop.connections.erase(connection);
+      return;
+    }
+    const int fd =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    // A small document goes out at once rather than after the delayed ACK.
+    const int on = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    loop.connections.insert_or_assign(
+        connection, Connection{.fd = fd, .head_due = Clock::now() + loop.limits.head_deadline});
+  }
+
+  // The connection is kept alive: the next request head has its own deadline.
+  static void request_completed(void* self, MHD_Connection* connection, void**,
+                                MHD_RequestTerminationCode) {
+    auto& loop = *static_cast<Loop*>(self);
+    if (const auto found = loop.connections.find(connection); found != loop.connections.end()) {
+      found->second.awaiting_head = true;
+      found->second.head_due = Clock::now() + loop.limits.head_deadline;
+    }
+  }
+
+  static MHD_Result answer_request(void* self, MHD_Connection* connection, const char* url,
+                                   const char* method, const char*, const char*,
+                                   std::size_t* upload_size, void** request_state) {
+    auto& loop = *static_cast<Loop*>(self);
+    if (*request_state == nullptr) {
+      auto& state = loop.connections.at(connection);
+      *request_state = &state;
+      state.awaiting_head = false;
+      const auto [status, response] = loop.choose_answer(connection, url, method);
+      // A refusal goes out at once; libmicrohttpd then skips any body and
+      // closes the connection.
+      if (status != MHD_HTTP_OK) return MHD_queue_response(connection, status, response);
+      state.status = status;
+      state.answer = response;
+      return MHD_YES;
+    }
+    auto& state = *static_cast<Connection*>(*request_state);
+    if (*upload_size != 0) {
+      *upload_size = 0;
+      return MHD_YES;
+    }
+    return MHD_queue_response(connection, state.status, state.answer);
+  }
+
+  Answer choose_answer(MHD_Connection* connection, const char* path, const char* method) {
+    if (static_cast<std::size_t>(MHD_get_connection_values(connection, MHD_HEADER_KIND, nullptr,
+                                                           nullptr)) > kMaxHeaderFields) {
+      return {MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, too_many_fields.get()};
+    }
+    const char* host = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Host");
+    if (host == nullptr || std::ranges::none_of(accepted_hosts, [host](const auto& accepted) {
+          return equals_ignoring_case(host, accepted);
+        })) {
+      return {MHD_HTTP_MISDIRECTED_REQUEST, misdirected.get()};
+    }
+    if (const char* length =
+            MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length")) {
+      std::size_t size = 0;
+      const std::string_view text(length);
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+      if (error != std::errc{} || end != text.data() + text.size() || size > kMaxRequestBody) {
+        return {MHD_HTTP_CONTENT_TOO_LARGE, too_large.get()};
+      }
+    }
+    if (MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Transfer-Encoding") != nullptr) {
+      return {MHD_HTTP_CONTENT_TOO_LARGE, too_large.get()};
+    }
+    if (std::strcmp(method, "GET") != 0 && std::strcmp(method, "HEAD") != 0) {
+      return {MHD_HTTP_METHOD_NOT_ALLOWED, not_allowed.get()};
+    }
+    const char* encodings =
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Accept-Encoding");
+    return {MHD_HTTP_OK, document(find_document(table, path),
+                                  encodings != nullptr && accepts_brotli(encodings))};
+  }
+
+  MHD_Response* document(const BundledAsset& asset, bool brotli) {
+    auto& cached = documents[static_cast<std::size_t>(&asset - table.entries().data())];
+    if (!cached) {
+      cached.emplace();
+      cached->body = decompress(asset);
+      cached->plain = document_response(asset, cached->body, {});
+      cached->brotli = document_response(
+          asset,
+          std::string_view(reinterpret_cast<const char*>(asset.brotli.data()), asset.brotli.size()),
+          "br");
+    }
+    return brotli ? cached->brotli.get() : cached->plain.get();
+  }
+
+  static ResponsePtr document_response(const BundledAsset& asset, std::string_view body,
+                                       std::string_view encoding) {
+    auto response = response_over(body, asset.content_type);
+    MHD_add_response_header(response.get(), "Vary", "Accept-Encoding");
+    if (!encoding.empty()) {
+      MHD_add_response_header(response.get(), "Content-Encoding", std::string(encoding).c_str());
+    }
+    for (const auto& field : document_header_fields(asset.content_type)) {
+      MHD_add_response_header(response.get(), std::string(field.name).c_str(),
+                              std::string(field.value).c_str());
+    }
+    return response;
+  }
+};
+
+DocumentServer::DocumentServer(const BundledAssetTable& table, const ListenAddress& address,
+                               ServeLimits limits)
+    : loop_(std::make_unique<Loop>(table, address, limits)) {}
+
+DocumentServer::~DocumentServer() = default;
+
+std::string DocumentServer::url() const { return loop_->url; }
+
+void DocumentServer::run(std::stop_token stop) { loop_->run(stop); }
+
 void serve_documents(const BundledAssetTable& table, const ListenAddress& address,
                      std::ostream& out) {
-  httplib::Server server;
-  const auto answer = [&table](const httplib::Request& request, httplib::Response& response) {
-    auto document = serve_document(table, request.path);
-    response.set_header("Cache-Control", "no-cache");
-    response.set_header("X-Content-Type-Options", "nosniff");
-    response.set_content(std::move(document.body), std::string(document.content_type));
-  };
-  server.Get(".*", answer);
-
-  int port = address.port;
-  if (port == 0) {
-    port = server.bind_to_any_port(address.host);
-    if (port < 0) throw std::runtime_error("cannot listen on " + url_host(address.host));
-  } else if (!server.bind_to_port(address.host, port)) {
-    throw std::runtime_error("cannot listen on " + url_host(address.host) + ":" +
-                             std::to_string(port));
-  }
-  out << "Serving Quorvex on http://" << url_host(address.host) << ':' << port << '/' << std::endl;
-  if (!server.listen_after_bind()) throw std::runtime_error("the server stopped with an error");
+  DocumentServer server(table, address);
+  out << "Serving Quorvex on " << server.url() << std::endl;
+  server.run();
 }
 
 }  // namespace quorvex

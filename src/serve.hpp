@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,10 +23,42 @@ struct ListenAddress {
 // Gives the address, or the reason it is refused.
 std::variant<ListenAddress, std::string> parse_listen_address(std::string_view text);
 
-// Serves the stored documents over HTTP with the same fallback as the window,
-// prints "Serving Quorvex on http://HOST:PORT/" to `out` once listening, and
-// returns only when the server fails or stops. Throws std::runtime_error when
-// it cannot listen.
+// Whether a request's Accept-Encoding field value lets the stored Brotli bytes
+// be sent as they are ("br" or "*" with a nonzero q value).
+bool accepts_brotli(std::string_view accept_encoding);
+
+struct ServeLimits {
+  // A request head (request line and header fields) must be complete this
+  // long after the connection opens or after the previous response.
+  std::chrono::milliseconds head_deadline{10'000};
+};
+
+// Serves the stored documents over HTTP with the same fallback as the window:
+// one event loop in the calling thread, GET and HEAD only, for clients that
+// name this server in their Host field.
+class DocumentServer {
+ public:
+  // Listens at once. Throws std::runtime_error when it cannot (for example
+  // when the port is taken: the port is never shared).
+  DocumentServer(const BundledAssetTable& table, const ListenAddress& address,
+                 ServeLimits limits = {});
+  ~DocumentServer();
+  DocumentServer(const DocumentServer&) = delete;
+  DocumentServer& operator=(const DocumentServer&) = delete;
+
+  // "http://HOST:PORT/" with the port actually bound.
+  std::string url() const;
+
+  // Answers requests until `stop` is requested.
+  void run(std::stop_token stop = {});
+
+ private:
+  struct Loop;
+  std::unique_ptr<Loop> loop_;
+};
+
+// Serves until the process ends, after printing "Serving Quorvex on URL" to
+// `out`. Throws std::runtime_error when it cannot listen.
 void serve_documents(const BundledAssetTable& table, const ListenAddress& address,
                      std::ostream& out);
 

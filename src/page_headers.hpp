@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace quorvex {
+
+struct HeaderField {
+  std::string_view name;
+  std::string_view value;
+};
+
+// The header fields a document of `content_type` carries wherever it is
+// served (over HTTP and in the window): the page document (HTML) gets its
+// content security policy and is never framed; other documents get none.
+std::span<const HeaderField> document_header_fields(std::string_view content_type);
+
+}  // namespace quorvex
