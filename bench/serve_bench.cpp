@@ -215,9 +215,9 @@ int main(int argc, char** argv) {
   const auto server = spawn_server(argv[1]);
   int status = 0;
   try {
-    const auto request = "GET /favicon.svg HTTP/1.1\r\nHost: 127.0.0.1:" +
-                         std::to_string(server.port) +
-                         "\r\nAccept-Encoding: gzip, deflate, br\r\n\r\n";
+    const auto request =
+        "GET /favicon.svg HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port) +
+        "\r\nAccept-Encoding: gzip, deflate, br\r\n\r\n";
     run_load(server.port, kClients, kWarmUpRequests, request);
     const long rss_before = rss_kib(server.pid);
     const auto baseline = run_load(server.port, 1, kBaselineRequests, request);

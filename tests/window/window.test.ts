@@ -130,3 +130,21 @@ describe('local storage', () => {
     ).toBe(stamp);
   });
 });
+
+describe('the page content security policy', () => {
+  test('keeps an injected inline script from running', async () => {
+    await session.navigate(`${appOrigin}/`);
+    const outcome = await session.executeAsync<{ ran: boolean; directive: string }>(
+      `const done = arguments[arguments.length - 1];
+       let directive = '';
+       document.addEventListener('securitypolicyviolation', (event) => {
+         directive = event.effectiveDirective;
+       });
+       const script = document.createElement('script');
+       script.textContent = 'window.quorvexInlineRan = true';
+       document.body.append(script);
+       setTimeout(() => done({ ran: window.quorvexInlineRan === true, directive }), 300);`,
+    );
+    expect(outcome).toEqual({ ran: false, directive: expect.stringMatching(/^script-src/) });
+  });
+});

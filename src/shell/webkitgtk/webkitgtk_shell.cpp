@@ -14,6 +14,7 @@
 #include "../../crash_recovery.hpp"
 #include "../../documents.hpp"
 #include "../../origin.hpp"
+#include "../../page_headers.hpp"
 #include "../shell.hpp"
 #include "guarded.hpp"
 
@@ -156,8 +157,18 @@ class WebKitGtkShell final : public DesktopShell {
           const auto size = static_cast<gint64>(g_bytes_get_size(bytes));
           GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
           g_bytes_unref(bytes);
-          webkit_uri_scheme_request_finish(request, stream.get(), size,
-                                           std::string(document.content_type).c_str());
+          GObjectPtr<WebKitURISchemeResponse> response(
+              webkit_uri_scheme_response_new(stream.get(), size));
+          webkit_uri_scheme_response_set_content_type(response.get(),
+                                                      std::string(document.content_type).c_str());
+          // The same policy the page carries over HTTP.
+          SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+          for (const auto& field : document_header_fields(document.content_type)) {
+            soup_message_headers_append(headers, std::string(field.name).c_str(),
+                                        std::string(field.value).c_str());
+          }
+          webkit_uri_scheme_response_set_http_headers(response.get(), headers);
+          webkit_uri_scheme_request_finish_with_response(request, response.get());
         },
         [request](const char* reason) {
           GError* failure = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, reason);

@@ -1,0 +1,545 @@
+// `quorvex --serve` as a client on loopback sees it: a real process spoken to
+// over raw sockets, with the abuse a local web page or program could try.
+
+#include "serve.hpp"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "assets.hpp"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string read_all(int fd) {
+  std::string text;
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(got));
+  return text;
+}
+
+struct Process {
+  pid_t pid;
+  int out;  // its standard output
+  int err;  // its standard error
+};
+
+Process spawn_quorvex(const std::string& address) {
+  int out[2];
+  int err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    for (const int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+    execl(QUORVEX_EXECUTABLE, QUORVEX_EXECUTABLE, "--serve", address.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  return {pid, out[0], err[0]};
+}
+
+int connect_to(std::uint16_t port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    throw std::runtime_error("cannot connect");
+  }
+  // A server that waits instead of answering fails the read, not the clock.
+  const timeval timeout{2, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  return fd;
+}
+
+void send_text(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const auto sent = send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+    if (sent <= 0) return;  // the server may close while a refused request is still sent
+    text.remove_prefix(static_cast<size_t>(sent));
+  }
+}
+
+struct Response {
+  int status = 0;
+  std::map<std::string, std::string> headers;  // names in lower case
+  std::string body;
+
+  std::optional<std::string> header(const std::string& name) const {
+    const auto found = headers.find(name);
+    if (found == headers.end()) return std::nullopt;
+    return found->second;
+  }
+};
+
+// Reads responses off one connection, which may carry several.
+class Reader {
+ public:
+  explicit Reader(int fd) : fd_(fd) {}
+
+  // The next response, or nothing when the connection ends (or stalls)
+  // before one is complete. `head_only`: the answer to a HEAD request.
+  std::optional<Response> next(bool head_only = false) {
+    std::size_t head_end = 0;
+    while ((head_end = buffer_.find("\r\n\r\n")) == std::string::npos) {
+      if (!fill()) return std::nullopt;
+    }
+    Response response;
+    std::istringstream head(buffer_.substr(0, head_end));
+    std::string line;
+    std::getline(head, line);
+    if (line.size() < 12) return std::nullopt;
+    response.status = std::stoi(line.substr(9, 3));
+    while (std::getline(head, line)) {
+      const auto colon = line.find(':');
+      auto name = line.substr(0, colon);
+      std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+      auto value = line.substr(colon + 1);
+      value.erase(0, value.find_first_not_of(' '));
+      if (!value.empty() && value.back() == '\r') value.pop_back();
+      response.headers[name] = value;
+    }
+    buffer_.erase(0, head_end + 4);
+    const auto length = head_only ? 0 : std::stoul(response.header("content-length").value_or("0"));
+    while (buffer_.size() < length) {
+      if (!fill()) return std::nullopt;
+    }
+    response.body = buffer_.substr(0, length);
+    buffer_.erase(0, length);
+    return response;
+  }
+
+  // Whether the server closed the connection (rather than stalling).
+  bool closed() {
+    while (fill()) {
+    }
+    return errno_ == 0 || errno_ == ECONNRESET;
+  }
+
+ private:
+  bool fill() {
+    char chunk[65536];
+    const auto got = read(fd_, chunk, sizeof chunk);
+    if (got <= 0) {
+      errno_ = got < 0 ? errno : 0;
+      return false;
+    }
+    buffer_.append(chunk, static_cast<size_t>(got));
+    return true;
+  }
+
+  int fd_;
+  int errno_ = 0;
+  std::string buffer_;
+};
+
+std::string script_path() {
+  for (const auto& asset : quorvex::bundled_assets().entries()) {
+    if (asset.path.ends_with(".js")) return std::string(asset.path);
+  }
+  return {};
+}
+
+std::string stored_brotli(std::string_view path) {
+  const auto* asset = quorvex::bundled_assets().find(path);
+  return {reinterpret_cast<const char*>(asset->brotli.data()), asset->brotli.size()};
+}
+
+const std::string kPage = read_file(fs::path(QUORVEX_UI_DIST) / "index.html");
+
+class Serve : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = spawn_quorvex("127.0.0.1:0");
+    std::string line;
+    char c = 0;
+    while (read(server_.out, &c, 1) == 1 && c != '\n') line += c;
+    const auto colon = line.rfind(':');
+    ASSERT_TRUE(line.starts_with("Serving Quorvex on http://127.0.0.1:")) << line;
+    port_ = static_cast<std::uint16_t>(std::stoi(line.substr(colon + 1)));
+  }
+
+  static void TearDownTestSuite() {
+    kill(server_.pid, SIGTERM);
+    waitpid(server_.pid, nullptr, 0);
+    close(server_.out);
+    close(server_.err);
+  }
+
+  static std::string host() { return "127.0.0.1:" + std::to_string(port_); }
+
+  static std::string get(const std::string& path, const std::string& fields = "") {
+    return "GET " + path + " HTTP/1.1\r\nHost: " + host() + "\r\n" + fields + "\r\n";
+  }
+
+  // Sends `request` on a new connection and reads the one response.
+  static std::optional<Response> exchange(const std::string& request, bool head_only = false) {
+    const int fd = connect_to(port_);
+    send_text(fd, request);
+    auto response = Reader(fd).next(head_only);
+    close(fd);
+    return response;
+  }
+
+  static inline Process server_{};
+  static inline std::uint16_t port_ = 0;
+};
+
+struct Refusal {
+  const char* name;
+  std::string (*request)(const std::string& host);
+  int status;
+  bool composed = true;  // false: libmicrohttpd's own answer to a request it cannot read
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+class Refusals : public Serve, public testing::WithParamInterface<Refusal> {};
+
+// Each request is answered at once with its status and the connection then
+// closes: nothing is read beyond the request head.
+TEST_P(Refusals, AreAnsweredAtOnce) {
+  const auto& refusal = GetParam();
+  const int fd = connect_to(port_);
+  send_text(fd, refusal.request(host()));
+  Reader reader(fd);
+  const auto response = reader.next();
+  ASSERT_TRUE(response.has_value());
+  EXPECT_EQ(response->status, refusal.status);
+  if (refusal.composed) {
+    EXPECT_EQ(response->header("x-content-type-options"), "nosniff");
+  }
+  EXPECT_EQ(response->header("content-security-policy"), std::nullopt);
+  if (refusal.status == 405) {
+    EXPECT_EQ(response->header("allow"), "GET, HEAD");
+  }
+  EXPECT_TRUE(reader.closed());
+  close(fd);
+}
+
+std::string with_fields(const std::string& host, const std::string& fields) {
+  return "GET / HTTP/1.1\r\nHost: " + host + "\r\n" + fields + "\r\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, Refusals,
+    testing::Values(
+        Refusal{"Post",
+                [](const std::string& host) {
+                  return "POST / HTTP/1.1\r\nHost: " + host + "\r\nContent-Length: 0\r\n\r\n";
+                },
+                405},
+        Refusal{"Put",
+                [](const std::string& host) {
+                  return "PUT /index.html HTTP/1.1\r\nHost: " + host + "\r\n\r\n";
+                },
+                405},
+        Refusal{"Delete",
+                [](const std::string& host) {
+                  return "DELETE / HTTP/1.1\r\nHost: " + host + "\r\n\r\n";
+                },
+                405},
+        Refusal{"GibibyteBody",
+                [](const std::string& host) {
+                  return "POST / HTTP/1.1\r\nHost: " + host +
+                         "\r\nContent-Length: 1073741824\r\n\r\n" + std::string(65536, 'x');
+                },
+                413},
+        Refusal{"BodyOverFourKibibytes",
+                [](const std::string& host) {
+                  return with_fields(host, "Content-Length: 5000\r\n") + std::string(5000, 'x');
+                },
+                413},
+        Refusal{"ChunkedBody",
+                [](const std::string& host) {
+                  return with_fields(host, "Transfer-Encoding: chunked\r\n") + "4\r\nabcd\r\n";
+                },
+                413},
+        Refusal{"ThreeHundredHeaderLines",
+                [](const std::string& host) {
+                  std::string fields;
+                  for (int line = 0; line < 300; ++line) {
+                    fields += "X-Line-" + std::to_string(line) + ": 1\r\n";
+                  }
+                  return with_fields(host, fields);
+                },
+                431},
+        Refusal{"HundredKilobyteHeader",
+                [](const std::string& host) {
+                  return with_fields(host, "X-Big: " + std::string(100'000, 'a') + "\r\n");
+                },
+                431, false},
+        Refusal{"OtherHost", [](const std::string&) { return with_fields("evil.example", ""); },
+                421},
+        Refusal{"OtherPort", [](const std::string&) { return with_fields("127.0.0.1:1", ""); },
+                421},
+        Refusal{"NoHost", [](const std::string&) { return std::string("GET / HTTP/1.0\r\n\r\n"); },
+                421},
+        Refusal{
+            "UnknownProtocol",
+            [](const std::string& host) { return "GET / FOO/1.1\r\nHost: " + host + "\r\n\r\n"; },
+            400, false},
+        Refusal{"TrailingWordOnTheRequestLine",
+                [](const std::string& host) {
+                  return "GET / HTTP/1.1 extra\r\nHost: " + host + "\r\n\r\n";
+                },
+                400, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Serve, ClosesARequestLineWithoutSpacesAtOnce) {
+  const int fd = connect_to(port_);
+  send_text(fd, "GARBAGE\r\n\r\n");
+  Reader reader(fd);
+  EXPECT_EQ(reader.next(), std::nullopt);
+  EXPECT_TRUE(reader.closed());
+  close(fd);
+}
+
+TEST_F(Serve, SendsStoredBrotliBytesAsTheyAreToClientsThatTakeThem) {
+  for (const auto& path : {std::string("/index.html"), script_path()}) {
+    const auto response = exchange(get(path, "Accept-Encoding: gzip, deflate, br\r\n"));
+    ASSERT_TRUE(response.has_value()) << path;
+    EXPECT_EQ(response->status, 200) << path;
+    EXPECT_EQ(response->header("content-encoding"), "br") << path;
+    EXPECT_EQ(response->header("vary"), "Accept-Encoding") << path;
+    EXPECT_EQ(response->body, stored_brotli(path)) << path;
+  }
+}
+
+TEST_F(Serve, SendsTheDecompressedFileToOtherClients) {
+  const auto script = script_path();
+  const auto script_file = read_file(fs::path(QUORVEX_UI_DIST) / script.substr(1));
+  for (const auto* accept : {"", "Accept-Encoding: gzip\r\n", "Accept-Encoding: br;q=0, gzip\r\n",
+                             "Accept-Encoding: *, br;q=0.0\r\n", "Accept-Encoding: identity\r\n"}) {
+    const auto response = exchange(get(script, accept));
+    ASSERT_TRUE(response.has_value()) << accept;
+    EXPECT_EQ(response->status, 200) << accept;
+    EXPECT_EQ(response->header("content-encoding"), std::nullopt) << accept;
+    EXPECT_EQ(response->header("content-type"), "text/javascript; charset=utf-8");
+    EXPECT_EQ(response->body, script_file) << accept;
+  }
+}
+
+TEST_F(Serve, AnswersPathsThatNameNoDocumentWithThePage) {
+  for (const auto& path : {std::string("/calc/%0a"), std::string("/calc/%00"),
+                           std::string("/calc/%ZZ"), std::string("/calc/bmi?x=%0d%0a#top"),
+                           std::string("/assets/") + std::string(20'000, 'a')}) {
+    const auto response = exchange(get(path));
+    ASSERT_TRUE(response.has_value()) << path.substr(0, 40);
+    EXPECT_EQ(response->status, 200) << path.substr(0, 40);
+    EXPECT_EQ(response->body, kPage) << path.substr(0, 40);
+  }
+}
+
+TEST_F(Serve, IgnoresRangesAndSendsTheWholeDocument) {
+  std::string parts = "0-";
+  for (int part = 1; part < 2700; ++part) parts += ",0-";
+  const auto response = exchange(get("/", "Range: bytes=" + parts + "\r\n"));
+  ASSERT_TRUE(response.has_value());
+  EXPECT_EQ(response->status, 200);
+  EXPECT_EQ(response->body, kPage);
+}
+
+TEST_F(Serve, AcceptsLocalhostAsTheHost) {
+  const auto response =
+      exchange("GET /calc/bmi HTTP/1.1\r\nHost: LocalHost:" + std::to_string(port_) + "\r\n\r\n");
+  ASSERT_TRUE(response.has_value());
+  EXPECT_EQ(response->status, 200);
+  EXPECT_EQ(response->body, kPage);
+}
+
+TEST_F(Serve, IgnoresAShortBodyOnAGet) {
+  const int fd = connect_to(port_);
+  send_text(fd, get("/logo.svg", "Content-Length: 5\r\n") + "hello" + get("/logo.svg"));
+  Reader reader(fd);
+  for (int round = 0; round < 2; ++round) {
+    const auto response = reader.next();
+    ASSERT_TRUE(response.has_value()) << round;
+    EXPECT_EQ(response->status, 200);
+    EXPECT_EQ(response->body, read_file(fs::path(QUORVEX_UI_DIST) / "logo.svg"));
+  }
+  close(fd);
+}
+
+TEST_F(Serve, AnswersHeadWithTheHeadersOfTheGet) {
+  const int fd = connect_to(port_);
+  send_text(fd, "HEAD /calc/bmi HTTP/1.1\r\nHost: " + host() + "\r\n\r\n" + get("/favicon.svg"));
+  Reader reader(fd);
+  const auto head = reader.next(true);
+  ASSERT_TRUE(head.has_value());
+  EXPECT_EQ(head->status, 200);
+  EXPECT_EQ(head->header("content-length"), std::to_string(kPage.size()));
+  EXPECT_EQ(head->header("content-type"), "text/html; charset=utf-8");
+  // No body went out: the next response follows the head directly.
+  const auto next = reader.next();
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(next->body, read_file(fs::path(QUORVEX_UI_DIST) / "favicon.svg"));
+  close(fd);
+}
+
+TEST_F(Serve, PutsThePagePolicyOnThePageDocumentOnly) {
+  for (const auto& path :
+       {std::string("/"), std::string("/calc/sofa"), script_path(), std::string("/logo.svg")}) {
+    for (const auto* accept : {"", "Accept-Encoding: br\r\n"}) {
+      const auto response = exchange(get(path, accept));
+      ASSERT_TRUE(response.has_value()) << path;
+      const bool page = response->header("content-type") == "text/html; charset=utf-8";
+      EXPECT_EQ(page, path == "/" || path == "/calc/sofa") << path;
+      const auto policy = response->header("content-security-policy");
+      EXPECT_EQ(policy.has_value(), page) << path;
+      if (page) {
+        EXPECT_NE(policy->find("script-src 'self';"), std::string::npos);
+        EXPECT_NE(policy->find("frame-ancestors 'none'"), std::string::npos);
+        EXPECT_EQ(response->header("x-frame-options"), "DENY");
+      } else {
+        EXPECT_EQ(response->header("x-frame-options"), std::nullopt) << path;
+      }
+      EXPECT_EQ(response->header("x-content-type-options"), "nosniff") << path;
+      EXPECT_EQ(response->header("cache-control"), "no-cache") << path;
+    }
+  }
+}
+
+TEST_F(Serve, AnswersPipelinedRequestsInOrderOnAKeptConnection) {
+  const int fd = connect_to(port_);
+  Reader reader(fd);
+  send_text(fd, get("/logo.svg") + get("/calc/bmi") + get("/favicon.svg"));
+  const auto logo = reader.next();
+  const auto page = reader.next();
+  const auto icon = reader.next();
+  ASSERT_TRUE(logo && page && icon);
+  EXPECT_EQ(logo->body, read_file(fs::path(QUORVEX_UI_DIST) / "logo.svg"));
+  EXPECT_EQ(page->body, kPage);
+  EXPECT_EQ(icon->body, read_file(fs::path(QUORVEX_UI_DIST) / "favicon.svg"));
+
+  // The connection stays open however many requests it carries.
+  for (int round = 0; round < 20; ++round) {
+    send_text(fd, get("/favicon.svg"));
+    const auto response = reader.next();
+    ASSERT_TRUE(response.has_value()) << round;
+    EXPECT_EQ(response->status, 200);
+  }
+  close(fd);
+}
+
+TEST_F(Serve, ServesOthersWhileSlowClientsTrickleTheirHeads) {
+  std::vector<int> slow;
+  for (int client = 0; client < 20; ++client) {
+    slow.push_back(connect_to(port_));
+    send_text(slow.back(), "GET / HTTP/1.1\r\nHost: " + host() + "\r\n");
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (const int fd : slow) send_text(fd, "X-Slow: " + std::to_string(round) + "\r\n");
+    const auto response = exchange(get("/calc/bmi"));
+    ASSERT_TRUE(response.has_value()) << round;
+    EXPECT_EQ(response->body, kPage);
+    std::this_thread::sleep_for(100ms);
+  }
+  for (const int fd : slow) close(fd);
+}
+
+TEST_F(Serve, RefusesAPortThatIsTaken) {
+  const auto second = spawn_quorvex(host());
+  int status = 0;
+  waitpid(second.pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(read_all(second.err).find("the port is already in use"), std::string::npos);
+  close(second.out);
+  close(second.err);
+
+  // The first server still answers.
+  const auto response = exchange(get("/favicon.svg"));
+  ASSERT_TRUE(response.has_value());
+  EXPECT_EQ(response->status, 200);
+}
+
+// The deadline for a request head, shortened so the test waits little for it.
+TEST(HeadDeadline, CutsAClientThatKeepsTricklingItsHead) {
+  quorvex::DocumentServer server(quorvex::bundled_assets(), {"127.0.0.1", 0},
+                                 {.head_deadline = 400ms});
+  const auto url = server.url();
+  const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+  std::jthread loop([&server](std::stop_token stop) { server.run(stop); });
+
+  const int fd = connect_to(port);
+  send_text(fd, "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n");
+  bool cut = false;
+  for (int line = 0; line < 40 && !cut; ++line) {
+    std::this_thread::sleep_for(50ms);
+    // A write after the server shut the connection fails (or resets it).
+    cut = send(fd, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL) <= 0;
+    char byte = 0;
+    cut = cut || recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+  }
+  EXPECT_TRUE(cut) << "the connection was still open after 2 s of trickling";
+  close(fd);
+
+  // A whole request on the next connection is still answered.
+  const int next = connect_to(port);
+  send_text(next,
+            "GET /favicon.svg HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n");
+  const auto response = Reader(next).next();
+  ASSERT_TRUE(response.has_value());
+  EXPECT_EQ(response->status, 200);
+  close(next);
+}
+
+TEST(AcceptsBrotli, ReadsTheAcceptEncodingField) {
+  const std::pair<const char*, bool> cases[] = {
+      {"br", true},
+      {"gzip, deflate, br", true},
+      {"gzip, deflate, br, zstd", true},
+      {"BR", true},
+      {" gzip ;q=1.0 , br ; q=0.5", true},
+      {"*", true},
+      {"br;q=0.001", true},
+      {"", false},
+      {"gzip, deflate", false},
+      {"br;q=0", false},
+      {"br;q=0.000", false},
+      {"br; Q=0.0, gzip", false},
+      {"*, br;q=0", false},
+      {"*;q=0", false},
+      {"*;q=0, br", true},
+      {"brotli", false},
+      {"x-br", false},
+  };
+  for (const auto& [field, accepted] : cases) {
+    EXPECT_EQ(quorvex::accepts_brotli(field), accepted) << '"' << field << '"';
+  }
+}
+
+}  // namespace
