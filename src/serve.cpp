@@ -265,11 +265,11 @@ struct DocumentServer::Loop {
     MHD_add_response_header(too_many_fields.get(), "Connection", "close");
 
     daemon = MHD_start_daemon(
-        MHD_USE_EPOLL | MHD_USE_TURBO, 0, nullptr, nullptr, &Loop::answer_request, this, MHD_OPTION_LISTEN_SOCKET,
-        listener, MHD_OPTION_CONNECTION_LIMIT, kConnectionLimit, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-        kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, kIdleTimeoutSeconds,
-        MHD_OPTION_NOTIFY_CONNECTION, &Loop::connection_changed, this, MHD_OPTION_NOTIFY_COMPLETED,
-        &Loop::request_completed, this, MHD_OPTION_END);
+        MHD_USE_EPOLL | MHD_USE_TURBO, 0, nullptr, nullptr, &Loop::answer_request, this,
+        MHD_OPTION_LISTEN_SOCKET, listener, MHD_OPTION_CONNECTION_LIMIT, kConnectionLimit,
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT,
+        kIdleTimeoutSeconds, MHD_OPTION_NOTIFY_CONNECTION, &Loop::connection_changed, this,
+        MHD_OPTION_NOTIFY_COMPLETED, &Loop::request_completed, this, MHD_OPTION_END);
     if (daemon == nullptr) {
       close(listener);
       throw std::runtime_error("cannot start the HTTP server on " + url);
