@@ -217,8 +217,7 @@ struct DocumentServer::Loop {
     int fd;
     bool awaiting_head = true;
     Clock::time_point head_due;
-    unsigned status = 0;
-    MHD_Response* answer = nullptr;  // chosen from the head, sent once the body is read
+    MHD_Response* document = nullptr;  // chosen from the head, sent once the body is read
   };
   struct Answer {
     unsigned status;
@@ -229,6 +228,8 @@ struct DocumentServer::Loop {
     ResponsePtr plain;
     ResponsePtr brotli;
   };
+
+  static constexpr std::string_view kText = "text/plain; charset=utf-8";
 
   const BundledAssetTable& table;
   const ServeLimits limits;
@@ -289,8 +290,6 @@ struct DocumentServer::Loop {
     close(poller);
     close(wake);
   }
-
-  static constexpr std::string_view kText = "text/plain; charset=utf-8";
 
   void run(const std::stop_token& stop) {
     const std::stop_callback wake_up(stop, [this] {
@@ -372,8 +371,7 @@ struct DocumentServer::Loop {
       // A refusal goes out at once; libmicrohttpd then skips any body and
       // closes the connection.
       if (status != MHD_HTTP_OK) return MHD_queue_response(connection, status, response);
-      state.status = status;
-      state.answer = response;
+      state.document = response;
       return MHD_YES;
     }
     auto& state = *static_cast<Connection*>(*request_state);
@@ -381,7 +379,7 @@ struct DocumentServer::Loop {
       *upload_size = 0;
       return MHD_YES;
     }
-    return MHD_queue_response(connection, state.status, state.answer);
+    return MHD_queue_response(connection, MHD_HTTP_OK, state.document);
   }
 
   Answer choose_answer(MHD_Connection* connection, const char* path, const char* method) {
