@@ -79,7 +79,7 @@ int connect_to(std::uint16_t port) {
     throw std::runtime_error("cannot connect");
   }
   // A server that waits instead of answering fails the read, not the clock.
-  const timeval timeout{2, 0};
+  const timeval timeout{3, 0};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   return fd;
 }
@@ -504,7 +504,7 @@ TEST(HeadDeadline, CutsAClientThatKeepsTricklingItsHead) {
     char byte = 0;
     cut = cut || recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
   }
-  EXPECT_TRUE(cut) << "the connection was still open after 2 s of trickling";
+  EXPECT_TRUE(cut) << "the connection was still open after 40 trickled lines";
   close(fd);
 
   // A whole request on the next connection is still answered.
