@@ -56,7 +56,7 @@ $(SANITIZE_DIR)/CMakeCache.txt: CMakeLists.txt
 
 test-sanitize: bootstrap ui $(SANITIZE_DIR)/CMakeCache.txt
 	cmake --build $(SANITIZE_DIR) -j2 --target host_tests
-	cd $(SANITIZE_DIR) && ctest --output-on-failure
+	cd $(SANITIZE_DIR) && ctest -j2 --output-on-failure
 
 test-ui: bootstrap
 	npm run --silent test:unit
