@@ -122,25 +122,28 @@ describe('the Quorvex window', () => {
 // WebDriver's key actions go straight to the page, past the window's own key
 // handling, so the keys and the mouse's side buttons come through the X
 // server, as a person's do.
-const xdotool = promisify(execFile).bind(null, 'xdotool');
+const run = promisify(execFile);
+// A window that never shows would keep `search --sync` waiting for ever.
+const xdotool = async (...args: string[]) =>
+  (await run('xdotool', args, { timeout: 20_000 })).stdout;
 
 async function focusedWindow(): Promise<string> {
-  const { stdout } = await xdotool(['search', '--sync', '--onlyvisible', '--name', '^Quorvex$']);
-  const window = stdout.trim().split('\n')[0];
-  await xdotool(['windowfocus', '--sync', window]);
-  return window;
+  const found = await xdotool('search', '--sync', '--onlyvisible', '--name', '^Quorvex$');
+  const id = found.trim().split('\n')[0];
+  await xdotool('windowfocus', '--sync', id);
+  return id;
 }
 
 /** Keys in xdotool's names, e.g. 'alt+Left' or 'BackSpace', pressed one after another. */
 const pressKeys = async (...keys: string[]) => {
   await focusedWindow();
-  await xdotool(['key', ...keys]);
+  await xdotool('key', ...keys);
 };
 
 const clickButton = async (button: number) => {
-  const window = await focusedWindow();
-  await xdotool(['mousemove', '--window', window, '200', '300']);
-  await xdotool(['click', String(button)]);
+  const id = await focusedWindow();
+  await xdotool('mousemove', '--window', id, '200', '300');
+  await xdotool('click', String(button));
 };
 
 describe('history keys and buttons', () => {
