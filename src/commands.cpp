@@ -10,9 +10,9 @@ namespace {
 
 // Far above any real call; a larger message is refused before parsing.
 constexpr std::size_t kMaxMessageBytes = 64 * 1024;
-// A real call nests three levels deep. The parser and the JSON tree's
-// destructor recurse once per level, so a deeper message is refused before
-// parsing, within the stack of any thread.
+// A real call nests three levels deep. Copying, comparing or printing a JSON
+// tree recurses once per level, so a deeper message is refused before it
+// becomes a tree, whatever the stack of the thread that answers it.
 constexpr std::size_t kMaxNestingDepth = 64;
 
 // The deepest nesting of arrays and objects in the text, counting brackets
