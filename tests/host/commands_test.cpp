@@ -83,16 +83,20 @@ TEST_F(Commands, BracketsInsideTextDoNotCountAsNesting) {
   }
 }
 
-// The parser recurses once per level: each of these must be refused before
-// it runs, including the deepest nesting that fits under the size cap.
+// Each of these is refused with an error reply, up to the deepest nesting
+// that fits under the size cap, in args and in the message itself.
 TEST_F(Commands, DeeperNestingIsRefusedBeforeParsing) {
   std::string deepest_objects;
   const std::size_t object_levels = 64 * 1024 / 6;
   for (std::size_t level = 0; level < object_levels; ++level) deepest_objects += R"({"a":)";
   deepest_objects += "1" + std::string(object_levels, '}');
   ASSERT_LE(deepest_objects.size(), 64u * 1024);
+  // Copying such args overflowed the stack under AddressSanitizer.
+  const auto deepest_args = greet_nested(32'000);
+  ASSERT_LE(deepest_args.size(), 64u * 1024);
   for (const std::string& message : {
            greet_nested(65),
+           deepest_args,
            std::string(32 * 1024, '[') + std::string(32 * 1024, ']'),
            std::string(64 * 1024, '['),
            deepest_objects,
