@@ -2,13 +2,14 @@
 # Both first install what is missing (scripts/bootstrap.sh).
 
 BUILD_DIR := build
+SANITIZE_DIR := build-sanitize
 QUORVEX := $(BUILD_DIR)/quorvex
 # What goes into the page: all of ui/ but its build and its tests.
 PAGE_SOURCES := $(shell find ui -path ui/dist -prune -o -type f ! -name '*.test.ts' ! -name '*.test.tsx' ! -name test-setup.ts -print)
 NPM_STAMP := node_modules/.bootstrap-stamp
 XVFB := xvfb-run -a -s "-screen 0 1280x800x24"
 
-.PHONY: all bootstrap ui build run test lint test-host test-ui test-e2e test-window bench format clean
+.PHONY: all bootstrap ui build run test lint test-host test-sanitize test-ui test-e2e test-window bench format clean
 
 all: build
 
@@ -38,7 +39,7 @@ run: build
 		$(QUORVEX) --serve 127.0.0.1:0; \
 	fi
 
-test: build lint test-host test-ui test-e2e test-window
+test: build lint test-host test-sanitize test-ui test-e2e test-window
 
 lint:
 	npm run --silent typecheck
@@ -47,6 +48,15 @@ lint:
 
 test-host: build
 	cd $(BUILD_DIR) && ctest --output-on-failure
+
+# The core and its host tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+$(SANITIZE_DIR)/CMakeCache.txt: CMakeLists.txt
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUORVEX_SANITIZE=ON \
+		-DQUORVEX_WINDOW=OFF -DQUORVEX_BENCH=OFF
+
+test-sanitize: bootstrap ui $(SANITIZE_DIR)/CMakeCache.txt
+	cmake --build $(SANITIZE_DIR) -j2 --target host_tests
+	cd $(SANITIZE_DIR) && ctest -j2 --output-on-failure
 
 test-ui: bootstrap
 	npm run --silent test:unit
@@ -67,4 +77,4 @@ format:
 	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tools/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
 
 clean:
-	rm -rf $(BUILD_DIR) ui/dist
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) ui/dist

@@ -17,6 +17,7 @@ programs=(
   xvfb-run:xvfb
   xauth:xauth
   WebKitWebDriver:webkit2gtk-driver
+  xdotool:xdotool
   chromium:chromium
   npm:npm
 )

@@ -1,5 +1,7 @@
 #include "commands.hpp"
 
+#include <algorithm>
+
 #include "links.hpp"
 
 namespace quorvex {
@@ -8,6 +10,37 @@ namespace {
 
 // Far above any real call; a larger message is refused before parsing.
 constexpr std::size_t kMaxMessageBytes = 64 * 1024;
+// A real call nests three levels deep. Copying, comparing or printing a JSON
+// tree recurses once per level, so a deeper message is refused before it
+// becomes a tree, whatever the stack of the thread that answers it.
+constexpr std::size_t kMaxNestingDepth = 64;
+
+// The deepest nesting of arrays and objects in the text, counting brackets
+// outside strings. Unbalanced or malformed text is left to the parser.
+std::size_t nesting_depth(std::string_view json) {
+  std::size_t depth = 0;
+  std::size_t deepest = 0;
+  bool in_string = false;
+  bool escaped = false;
+  for (const char c : json) {
+    if (in_string) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
 
 // The text member `field` of args, or nullptr when it is missing or not text.
 const std::string* text_argument(const nlohmann::json& args, const char* field) {
@@ -31,15 +64,18 @@ CommandReply CommandHandler::handle(std::string_view message_json) const {
   if (message_json.size() > kMaxMessageBytes) {
     return CommandReply::failure("command message too large");
   }
+  if (nesting_depth(message_json) > kMaxNestingDepth) {
+    return CommandReply::failure("command message nested too deeply");
+  }
   const auto message = nlohmann::json::parse(message_json, nullptr, /*allow_exceptions=*/false);
   if (!message.is_object()) return CommandReply::failure("malformed command message");
   const auto name = message.find("cmd");
   if (name == message.end() || !name->is_string()) {
     return CommandReply::failure("malformed command message: no command name");
   }
+  static const nlohmann::json no_args = nlohmann::json::object();
   const auto args_member = message.find("args");
-  const nlohmann::json args =
-      args_member == message.end() ? nlohmann::json::object() : *args_member;
+  const nlohmann::json& args = args_member == message.end() ? no_args : *args_member;
 
   const auto& command = name->get_ref<const std::string&>();
   if (command == "greet") return greet(args);

@@ -18,12 +18,14 @@ test('an unknown tool id shows the not-found block', async ({ page }) => {
 });
 
 for (const address of ['/calc/', '/index.html', '/no/such/screen']) {
-  test(`${address} shows an empty frame`, async ({ page }) => {
+  test(`${address} shows the not-found screen, whose button goes home`, async ({ page }) => {
     const errors: string[] = [];
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(address);
-    await expect(page.locator('#root > .app')).toHaveCount(1);
-    await expect(page.locator('#root > .app')).toBeEmpty();
+    await expect(page.locator('#root > .app > .not-found h2')).toHaveText('页面不存在');
+    await page.getByRole('button', { name: '← 返回首页' }).click();
+    await expect(page).toHaveURL(/\/$/);
+    await expect(page.locator('.home__title')).toBeVisible();
     expect(errors).toEqual([]);
   });
 }

@@ -62,6 +62,51 @@ TEST_F(Commands, MalformedMessagesGetAnErrorReply) {
   }
 }
 
+// A greet call whose args carry `depth` levels of nesting in all, counting
+// the message object itself.
+std::string greet_nested(std::size_t depth) {
+  const std::size_t arrays = depth - 2;
+  return R"({"cmd":"greet","args":{"name":"x","deep":)" + std::string(arrays, '[') +
+         std::string(arrays, ']') + "}}";
+}
+
+TEST_F(Commands, NestingUpToTheLimitIsAnswered) {
+  const auto reply = handler.handle(greet_nested(64));
+  EXPECT_TRUE(reply.ok) << reply.error;
+}
+
+TEST_F(Commands, BracketsInsideTextDoNotCountAsNesting) {
+  // An escaped quote does not end the text, so the brackets after it are text too.
+  for (const std::string& name : {std::string(500, '['), R"(a\")" + std::string(500, '[')}) {
+    const auto reply = handler.handle(R"({"cmd":"greet","args":{"name":")" + name + R"("}})");
+    EXPECT_TRUE(reply.ok) << reply.error;
+  }
+}
+
+// Each of these is refused with an error reply, up to the deepest nesting
+// that fits under the size cap, in args and in the message itself.
+TEST_F(Commands, DeeperNestingIsRefusedBeforeParsing) {
+  std::string deepest_objects;
+  const std::size_t object_levels = 64 * 1024 / 6;
+  for (std::size_t level = 0; level < object_levels; ++level) deepest_objects += R"({"a":)";
+  deepest_objects += "1" + std::string(object_levels, '}');
+  ASSERT_LE(deepest_objects.size(), 64u * 1024);
+  // Copying such args overflowed the stack under AddressSanitizer.
+  const auto deepest_args = greet_nested(32'000);
+  ASSERT_LE(deepest_args.size(), 64u * 1024);
+  for (const std::string& message : {
+           greet_nested(65),
+           deepest_args,
+           std::string(32 * 1024, '[') + std::string(32 * 1024, ']'),
+           std::string(64 * 1024, '['),
+           deepest_objects,
+       }) {
+    const auto reply = handler.handle(message);
+    EXPECT_FALSE(reply.ok) << message.substr(0, 60);
+    EXPECT_EQ(reply.error, "command message nested too deeply");
+  }
+}
+
 TEST_F(Commands, OpenExternalUrlHandsOverOnlyUrlsInScope) {
   for (const char* url :
        {"https://example.org/a?b=c", "HTTP://example.org", "mailto:a@b.cn", "tel:+8610"}) {
@@ -76,7 +121,8 @@ TEST_F(Commands, OpenExternalUrlHandsOverOnlyUrlsInScope) {
 
 TEST_F(Commands, OpenExternalUrlRefusesOtherUrlsSilently) {
   for (const char* url : {"ftp://example.org/f", "file:///etc/passwd", "javascript:alert(1)",
-                          "quorvex://localhost/", "not a url"}) {
+                          "quorvex://localhost/", "not a url", "https://bank.example@evil.example/",
+                          "tel:javascript:alert(1)", "mailto:a@b.c?attach=/etc/passwd"}) {
     const auto reply =
         handler.handle(R"({"cmd":"open_external_url","args":{"url":")" + std::string(url) + "\"}}");
     EXPECT_TRUE(reply.ok) << url;

@@ -12,13 +12,25 @@ TEST(ExternalUrlScope, AcceptsTheFourSchemesInAnyLetterCase) {
            "https://www.example.org/path?q=1#frag",
            "HTTPS://EXAMPLE.ORG/",
            "Http://example.org:8080/x",
-           "https://user@example.org/",
            "https://[2001:db8::1]:443/",
+           "http://[::1]/",
+           "http://[::ffff:127.0.0.1]/",
+           "http://example.org:/",
+           "http://example.org:65535/",
+           "http://example.org:0080/",
+           "https://example.org/path@here?who=a@b",
            "https://xn--fiqs8s.cn/",
            "mailto:nurse@example.org",
            "MAILTO:nurse@example.org?subject=%E5%8C%BB",
+           "mailto:nurse@example.org?subject=x&body=attach%20the%20report&cc=a@b.c",
+           "mailto:nurse@example.org?attachments=1&xattach=2",
            "tel:+86-10-1234-5678",
            "TEL:120",
+           "tel:(010)%201234.5678",
+           "tel:*21%23",
+           "tel:*21#",
+           "tel:+86-10-1234-5678;ext=123",
+           "tel:+86-10-1234-5678;EXT=12;isub=1-2",
        }) {
     EXPECT_TRUE(quorvex::is_external_url_allowed(url)) << url;
   }
@@ -52,6 +64,53 @@ TEST(ExternalUrlScope, RefusesOtherSchemesRelativeEmptyAndMalformedUrls) {
            "https://" + std::string(9000, 'a') + ".org",
        }) {
     EXPECT_FALSE(quorvex::is_external_url_allowed(url)) << url.substr(0, 40);
+  }
+}
+
+// URLs that are well formed but would show the user one thing and do another.
+TEST(ExternalUrlScope, RefusesMisleadingOrDangerousParts) {
+  for (const char* url : {
+           // User information hides the real host.
+           "https://bank.example@evil.example/",
+           "https://@x/",
+           "https://a:b@x/",
+           "https://user@example.org/",
+           "http://a@b@c/",
+           // A bracketed host must be an IPv6 address without a zone.
+           "http://[x]/",
+           "http://[127.0.0.1]/",
+           "http://[]/",
+           "http://[fe80::1%25eth0]/",
+           "http://[::1]x/",
+           "http://[::1]:99999/",
+           // A port is digits up to 65535.
+           "http://example.org:65536/",
+           "http://example.org:4294967297/",
+           "http://example.org:-1/",
+           "http://:80/",
+           // Mail headers that attach the user's files.
+           "mailto:a@b.c?attach=/etc/passwd",
+           "mailto:a@b.c?ATTACH=/etc/passwd",
+           "mailto:a@b.c?subject=x&attachment=/home/me/.ssh/id_rsa",
+           "mailto:a@b.c?Attachment=x",
+           "mailto:a@b.c?%61ttach=/etc/passwd",
+           "mailto:a@b.c?%41TTACHMENT=/etc/passwd",
+           "mailto:?attach=/etc/passwd",
+           // A tel URL is a phone number and nothing else.
+           "tel:javascript:alert(1)",
+           "tel:120abc",
+           "tel:+",
+           "tel:-()",
+           "tel:120%0a",
+           "tel:120%2",
+           "tel:120;phone-context=example.org",
+           "tel:120;ext=",
+           "tel:120;ext",
+           "tel:120;ext=1a",
+           "tel:120;",
+           "tel:;ext=1",
+       }) {
+    EXPECT_FALSE(quorvex::is_external_url_allowed(url)) << url;
   }
 }
 

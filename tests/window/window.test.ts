@@ -1,3 +1,5 @@
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { Sandbox, WebDriver, type Session } from './webdriver';
 
@@ -114,6 +116,86 @@ describe('the Quorvex window', () => {
     expect(opened).toEqual(['https://example.org/quorvex-test']);
     expect(await session.url()).toBe(`${appOrigin}/calc/bmi`);
     expect(await (await session.find('.calc-page__title')).text()).toBe('BMI计算器');
+  });
+});
+
+// WebDriver's key actions go straight to the page, past the window's own key
+// handling, so the keys and the mouse's side buttons come through the X
+// server, as a person's do.
+const run = promisify(execFile);
+// A window that never shows would keep `search --sync` waiting for ever.
+const xdotool = async (...args: string[]) =>
+  (await run('xdotool', args, { timeout: 20_000 })).stdout;
+
+async function focusedWindow(): Promise<string> {
+  const found = await xdotool('search', '--sync', '--onlyvisible', '--name', '^Quorvex$');
+  const id = found.trim().split('\n')[0];
+  await xdotool('windowfocus', '--sync', id);
+  return id;
+}
+
+/** Keys in xdotool's names, e.g. 'alt+Left' or 'BackSpace', pressed one after another. */
+const pressKeys = async (...keys: string[]) => {
+  await focusedWindow();
+  await xdotool('key', ...keys);
+};
+
+const clickButton = async (button: number) => {
+  const id = await focusedWindow();
+  await xdotool('mousemove', '--window', id, '200', '300');
+  await xdotool('click', String(button));
+};
+
+describe('history keys and buttons', () => {
+  const waitForUrl = (url: string) =>
+    session.waitFor(
+      () => session.url(),
+      (current) => current === url,
+    );
+
+  const openBmiFromHome = async () => {
+    await session.navigate(`${appOrigin}/`);
+    await (await session.find('.calculator-card')).click();
+    await waitForUrl(`${appOrigin}/calc/bmi`);
+  };
+
+  test('Alt+Left goes back to the home screen after opening a tool from it, Alt+Right forward again', async () => {
+    await openBmiFromHome();
+
+    await pressKeys('alt+Left');
+    await waitForUrl(`${appOrigin}/`);
+    expect(await (await session.find('.home__title')).text()).toBe('Quorvex');
+
+    await pressKeys('alt+Right');
+    await waitForUrl(`${appOrigin}/calc/bmi`);
+    expect(await (await session.find('.calc-page__title')).text()).toBe('BMI计算器');
+  });
+
+  test('the mouse buttons 8 and 9 go back and forward', async () => {
+    await openBmiFromHome();
+
+    await clickButton(8);
+    await waitForUrl(`${appOrigin}/`);
+    await clickButton(9);
+    await waitForUrl(`${appOrigin}/calc/bmi`);
+  });
+
+  test('Backspace only edits text', async () => {
+    await openBmiFromHome();
+    await (await session.find('#height')).click();
+    await pressKeys('1', '7', '0', 'BackSpace', '5');
+    await session.waitFor(
+      () => session.execute<string>('return document.getElementById("height").value'),
+      (value) => value === '175',
+    );
+    expect(await session.url()).toBe(`${appOrigin}/calc/bmi`);
+
+    // Outside a text field Backspace leaves the screen as it is: had it gone
+    // back, Alt+Left would go on from the home screen to the screen before it.
+    await session.execute('document.activeElement.blur()');
+    await pressKeys('BackSpace');
+    await pressKeys('alt+Left');
+    await waitForUrl(`${appOrigin}/`);
   });
 });
 

@@ -1,4 +1,5 @@
-import { render } from '@testing-library/preact';
+import { render, screen } from '@testing-library/preact';
+import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { Router } from 'wouter-preact';
 import { memoryLocation } from 'wouter-preact/memory-location';
@@ -23,10 +24,25 @@ describe('App routes', () => {
   });
 
   it.each(['/index.html', '/calc/', '/calc', '/calc/bmi/extra', '/unknown'])(
-    'renders an empty frame for %s',
+    'shows the not-found screen with a way home for %s',
+    async (path) => {
+      const { container } = renderAt(path);
+      const screenBlock = container.querySelector('.app > .not-found');
+      expect(screenBlock).toBeInTheDocument();
+      expect(screen.getByRole('heading', { name: '页面不存在' })).toBeInTheDocument();
+
+      await userEvent.click(screen.getByRole('button', { name: '← 返回首页' }));
+      expect(container.querySelector('.not-found')).toBeNull();
+      expect(container.querySelector('.app > .home')).toBeInTheDocument();
+    },
+  );
+
+  it.each(['/', '/calc/bmi', '/calc/none', '/unit-convert', '/abbrev', '/nav'])(
+    'shows a screen of its own for %s',
     (path) => {
       const { container } = renderAt(path);
-      expect(container.querySelector('.app')).toBeEmptyDOMElement();
+      expect(container.querySelector('.not-found')).toBeNull();
+      expect(container.querySelector('.app')).not.toBeEmptyDOMElement();
     },
   );
 });

@@ -2,10 +2,11 @@ import { Route, Switch } from 'wouter-preact';
 import { CalculatorPage } from './CalculatorPage';
 import { AbbreviationPage } from './standalone/AbbreviationPage';
 import { HomePage } from './home/HomePage';
+import { NotFound } from './NotFound';
 import { ResourceNavPage } from './nav/ResourceNavPage';
 import { UnitConvertPage } from './standalone/UnitConvertPage';
 
-/** The screens by path; a path that matches no route (`/index.html`, `/calc/`) renders an empty frame. */
+/** The screens by path; a path that matches no route (`/index.html`, `/calc/`) shows NotFound. */
 export function Routes() {
   return (
     <Switch>
@@ -14,6 +15,7 @@ export function Routes() {
       <Route path="/unit-convert" component={UnitConvertPage} />
       <Route path="/abbrev" component={AbbreviationPage} />
       <Route path="/nav" component={ResourceNavPage} />
+      <Route component={NotFound} />
     </Switch>
   );
 }

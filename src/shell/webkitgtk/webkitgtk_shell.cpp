@@ -13,6 +13,7 @@
 
 #include "../../crash_recovery.hpp"
 #include "../../documents.hpp"
+#include "../../history_navigation.hpp"
 #include "../../origin.hpp"
 #include "../../page_headers.hpp"
 #include "../shell.hpp"
@@ -54,6 +55,25 @@ const char* termination_text(WebKitWebProcessTerminationReason reason) {
       return "was terminated";
   }
   return "ended";
+}
+
+NavigationKey navigation_key(guint keyval) {
+  switch (keyval) {
+    case GDK_KEY_Left:
+    case GDK_KEY_KP_Left:
+      return NavigationKey::left;
+    case GDK_KEY_Right:
+    case GDK_KEY_KP_Right:
+      return NavigationKey::right;
+    case GDK_KEY_Back:
+      return NavigationKey::browser_back;
+    case GDK_KEY_Forward:
+      return NavigationKey::browser_forward;
+    case GDK_KEY_BackSpace:
+      return NavigationKey::backspace;
+    default:
+      return NavigationKey::other;
+  }
 }
 
 class WebKitGtkShell final : public DesktopShell {
@@ -115,6 +135,7 @@ class WebKitGtkShell final : public DesktopShell {
     g_signal_connect(view_, "decide-policy", G_CALLBACK(&decide_policy), this);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(&recover_from_crash), this);
     g_signal_connect(view_, "close", G_CALLBACK(&close_window), this);
+    g_signal_connect(view_, "button-press-event", G_CALLBACK(&step_on_button), this);
 
     const auto& record = context.config.main_window;
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -124,6 +145,8 @@ class WebKitGtkShell final : public DesktopShell {
                                 static_cast<int>(record.height));
     set_icon(context.icon_png);
     g_signal_connect(window_, "destroy", G_CALLBACK(&window_destroyed), this);
+    // On the window, so the keys are seen before the view hands them to the page.
+    g_signal_connect(window_, "key-press-event", G_CALLBACK(&step_on_key), this);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
     webkit_web_view_load_uri(view_, std::string(kAppOrigin).c_str());
@@ -246,6 +269,46 @@ class WebKitGtkShell final : public DesktopShell {
           webkit_script_message_reply_return_error_message(reply, reason);
           return TRUE;
         });
+  }
+
+  // Takes a step through the page history; whether the view had one to take.
+  bool step_through_history(HistoryStep step) {
+    if (view_ == nullptr) return false;
+    switch (step) {
+      case HistoryStep::back:
+        if (!webkit_web_view_can_go_back(view_)) return false;
+        webkit_web_view_go_back(view_);
+        return true;
+      case HistoryStep::forward:
+        if (!webkit_web_view_can_go_forward(view_)) return false;
+        webkit_web_view_go_forward(view_);
+        return true;
+      case HistoryStep::none:
+        return false;
+    }
+    return false;
+  }
+
+  static gboolean step_on_key(GtkWidget*, GdkEventKey* event, gpointer data) {
+    return guarded("handling a key", [&]() -> gboolean {
+      // X reports Super as Mod4; GTK sets its own Super bit only on some paths.
+      const KeyModifiers modifiers{
+          .alt = (event->state & GDK_MOD1_MASK) != 0,
+          .control = (event->state & GDK_CONTROL_MASK) != 0,
+          .shift = (event->state & GDK_SHIFT_MASK) != 0,
+          .super = (event->state & (GDK_SUPER_MASK | GDK_MOD4_MASK)) != 0,
+      };
+      const auto step = history_step_for_key(navigation_key(event->keyval), modifiers);
+      return static_cast<WebKitGtkShell*>(data)->step_through_history(step);
+    });
+  }
+
+  static gboolean step_on_button(GtkWidget*, GdkEventButton* event, gpointer data) {
+    return guarded("handling a mouse button", [&]() -> gboolean {
+      if (event->type != GDK_BUTTON_PRESS) return FALSE;
+      return static_cast<WebKitGtkShell*>(data)->step_through_history(
+          history_step_for_button(event->button));
+    });
   }
 
   static void recover_from_crash(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
