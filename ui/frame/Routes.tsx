@@ -3,6 +3,7 @@ import { CalculatorPage } from './CalculatorPage';
 import { AbbreviationPage } from './standalone/AbbreviationPage';
 import { HomePage } from './home/HomePage';
 import { ResourceNavPage } from './nav/ResourceNavPage';
+import { SettingsPage } from './settings/SettingsPage';
 import { UnitConvertPage } from './standalone/UnitConvertPage';
 
 /** The screens by path; a path that matches no route (`/index.html`, `/calc/`) renders an empty frame. */
@@ -14,6 +15,7 @@ export function Routes() {
       <Route path="/unit-convert" component={UnitConvertPage} />
       <Route path="/abbrev" component={AbbreviationPage} />
       <Route path="/nav" component={ResourceNavPage} />
+      <Route path="/settings" component={SettingsPage} />
     </Switch>
   );
 }
