@@ -19,6 +19,8 @@ programs=(
   WebKitWebDriver:webkit2gtk-driver
   chromium:chromium
   npm:npm
+  desktop-file-validate:desktop-file-utils
+  appstreamcli:appstream
 )
 # Libraries, and what the window and the browser need to draw Chinese text and emoji.
 libraries=(

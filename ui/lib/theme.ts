@@ -25,7 +25,7 @@ export function effectiveTheme(setting: unknown, systemDark: boolean): Effective
 export function applyTheme(
   setting: unknown,
   root: HTMLElement = document.documentElement,
-  scheme: MediaQueryList | undefined = window.matchMedia?.(DARK_SCHEME_QUERY),
+  scheme: MediaQueryList | null = window.matchMedia?.(DARK_SCHEME_QUERY) ?? null,
 ): () => void {
   const apply = () =>
     root.setAttribute('data-theme', effectiveTheme(setting, scheme?.matches ?? false));
