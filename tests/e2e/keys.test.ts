@@ -1,4 +1,4 @@
-import { expect, test, type Page } from '@playwright/test';
+import { expect, test, type Locator, type Page } from '@playwright/test';
 
 const search = (page: Page) => page.getByPlaceholder('搜索工具名称、简写...');
 const focusedCard = (page: Page) => page.locator('.calculator-card:focus .calculator-card__title');
@@ -14,6 +14,7 @@ test.describe('home screen', () => {
     await page.keyboard.type('a/b');
     await expect(search(page)).toHaveValue('a/b');
 
+    await search(page).fill('sofa');
     await page.locator('.calculator-card').first().focus();
     await page.keyboard.press('Control+k');
     await expect(search(page)).toBeFocused();
@@ -108,25 +109,40 @@ test.describe('Esc goes back', () => {
   });
 });
 
-test('Tab shows a ring in the primary colour on tool controls', async ({ page }) => {
+test.describe('Tab shows a focus ring', () => {
   const ring = (page: Page) =>
     page.evaluate(() => {
       const style = getComputedStyle(document.activeElement!);
       return `${style.outlineStyle} ${style.outlineWidth} ${style.outlineColor}`;
     });
-  await page.goto('/calc/pain');
-  const option = page.locator('.pain-scales__btn').nth(1);
-  await option.focus();
-  await page.keyboard.press('Shift+Tab');
-  await page.keyboard.press('Tab');
-  await expect(option).toBeFocused();
-  expect(await ring(page)).toBe('solid 2px rgb(24, 144, 255)');
+  const tabTo = async (page: Page, control: Locator) => {
+    await control.focus();
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Tab');
+    await expect(control).toBeFocused();
+  };
+  const PRIMARY_RING = 'solid 2px rgb(24, 144, 255)';
 
-  await page.goto('/calc/cha2ds2');
-  const checkbox = page.locator('.checkbox-label input').first();
-  await checkbox.focus();
-  await page.keyboard.press('Shift+Tab');
-  await page.keyboard.press('Tab');
-  await expect(checkbox).toBeFocused();
-  expect(await ring(page)).toMatch(/^solid 2px /);
+  test('on the home screen', async ({ page }) => {
+    await page.goto('/');
+    await tabTo(page, page.getByRole('button', { name: '⚙️ 设置' }));
+    expect(await ring(page)).toBe(PRIMARY_RING);
+    await tabTo(page, page.locator('.dept-nav__item').nth(1));
+    expect(await ring(page)).toBe(PRIMARY_RING);
+  });
+
+  // Tools that draw a ring of their own (pain, CHA₂DS₂-VASc) keep its colour.
+  for (const [path, control, expected] of [
+    ['/calc/childpugh', '.option-btn', PRIMARY_RING],
+    ['/calc/ibw', '.calc-btn', PRIMARY_RING],
+    ['/calc/ibw', '.gender-toggle__option', /^solid 2px /],
+    ['/calc/pain', '.pain-scales__btn', /^solid 2px /],
+    ['/calc/cha2ds2', '.checkbox-label input', /^solid 2px /],
+  ] as const) {
+    test(`on ${control} of ${path}`, async ({ page }) => {
+      await page.goto(path);
+      await tabTo(page, page.locator(control).last());
+      expect(await ring(page)).toMatch(expected);
+    });
+  }
 });
