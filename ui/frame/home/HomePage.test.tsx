@@ -145,7 +145,8 @@ describe('choosing a department', () => {
     expect(activeButtons()).toEqual(['❤️心内科']);
 
     await userEvent.click(departmentButton('全部'));
-    expect(cardTitles()).toHaveLength(25);
+    expect(cardTitles()).toHaveLength(8);
+    expect(toggle()).toHaveTextContent('查看更多 (17)');
     expect(activeButtons()).toEqual(['全部']);
 
     // The choice outlives leaving the home screen, as the search text does.
