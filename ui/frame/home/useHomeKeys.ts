@@ -23,7 +23,7 @@ export function useHomeKeys(home: RefObject<HTMLElement>) {
       const active = document.activeElement;
 
       const wantsSearch =
-        (event.key === 'k' && (event.ctrlKey || event.metaKey) && !event.altKey) ||
+        (event.key.toLowerCase() === 'k' && (event.ctrlKey || event.metaKey) && !event.altKey) ||
         (event.key === '/' &&
           !event.ctrlKey &&
           !event.metaKey &&
