@@ -9,7 +9,19 @@ PAGE_SOURCES := $(shell find ui -path ui/dist -prune -o -type f ! -name '*.test.
 NPM_STAMP := node_modules/.bootstrap-stamp
 XVFB := xvfb-run -a -s "-screen 0 1280x800x24"
 
-.PHONY: all bootstrap ui build run test lint test-host test-sanitize test-ui test-e2e test-window bench format clean
+# Where `make install` puts the program; DESTDIR stages it for packaging.
+PREFIX ?= /usr/local
+BINDIR := $(PREFIX)/bin
+DATADIR := $(PREFIX)/share
+APP_ID := org.quorvex.Quorvex
+ICON_SIZES := 16 32 48 64 128 256
+INSTALLED := $(BINDIR)/quorvex \
+	$(DATADIR)/applications/$(APP_ID).desktop \
+	$(DATADIR)/metainfo/$(APP_ID).metainfo.xml \
+	$(DATADIR)/icons/hicolor/scalable/apps/quorvex.svg \
+	$(foreach size,$(ICON_SIZES),$(DATADIR)/icons/hicolor/$(size)x$(size)/apps/quorvex.png)
+
+.PHONY: all bootstrap ui build run test lint test-host test-sanitize test-ui test-e2e test-window test-install bench format clean install uninstall
 
 all: build
 
@@ -39,7 +51,7 @@ run: build
 		$(QUORVEX) --serve 127.0.0.1:0; \
 	fi
 
-test: build lint test-host test-sanitize test-ui test-e2e test-window
+test: build lint test-host test-sanitize test-ui test-e2e test-window test-install
 
 lint:
 	npm run --silent typecheck
@@ -66,6 +78,32 @@ test-e2e: build
 
 test-window: build
 	$(XVFB) npm run --silent test:window
+
+test-install: build
+	tests/install/check-install.sh
+
+install: build
+	install -D -m 755 $(QUORVEX) $(DESTDIR)$(BINDIR)/quorvex
+	install -d $(DESTDIR)$(DATADIR)/applications
+	sed 's|@bindir@|$(BINDIR)|' data/$(APP_ID).desktop.in >$(DESTDIR)$(DATADIR)/applications/$(APP_ID).desktop
+	chmod 644 $(DESTDIR)$(DATADIR)/applications/$(APP_ID).desktop
+	install -D -m 644 data/$(APP_ID).metainfo.xml $(DESTDIR)$(DATADIR)/metainfo/$(APP_ID).metainfo.xml
+	install -D -m 644 icons/quorvex.svg $(DESTDIR)$(DATADIR)/icons/hicolor/scalable/apps/quorvex.svg
+	$(foreach size,$(ICON_SIZES),install -D -m 644 icons/quorvex-$(size).png \
+		$(DESTDIR)$(DATADIR)/icons/hicolor/$(size)x$(size)/apps/quorvex.png;)
+	$(refresh_desktop_caches)
+
+uninstall:
+	rm -f $(addprefix $(DESTDIR),$(INSTALLED))
+	$(refresh_desktop_caches)
+
+# A real install (no DESTDIR) tells the desktop about the new icons and entry.
+define refresh_desktop_caches
+	@if [ -z "$(DESTDIR)" ]; then \
+		gtk-update-icon-cache -q -t $(DATADIR)/icons/hicolor 2>/dev/null || true; \
+		update-desktop-database -q $(DATADIR)/applications 2>/dev/null || true; \
+	fi
+endef
 
 bench: build
 	$(BUILD_DIR)/host_bench

@@ -20,6 +20,8 @@ programs=(
   xdotool:xdotool
   chromium:chromium
   npm:npm
+  desktop-file-validate:desktop-file-utils
+  appstreamcli:appstream
 )
 # Libraries, and what the window and the browser need to draw Chinese text and emoji.
 libraries=(

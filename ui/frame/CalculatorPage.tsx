@@ -3,6 +3,7 @@ import { useParams } from 'wouter-preact';
 import { getCalculatorById } from './registry';
 import { useHistoryStore } from './stores/historyStore';
 import type { CalculatorEntry } from '../lib/calculator';
+import { useEscapeBack } from './useEscapeBack';
 
 const DISCLAIMER = '⚠️ 仅供辅助参考，不构成诊疗建议。临床决策请以最新指南及上级医师意见为准。';
 
@@ -38,6 +39,7 @@ export function CalculatorPage() {
 }
 
 function CalculatorScreen({ entry }: { entry: CalculatorEntry }) {
+  useEscapeBack();
   const { meta, Component } = entry;
   return (
     <div class="calc-page">

@@ -4,6 +4,7 @@ import { AbbreviationPage } from './standalone/AbbreviationPage';
 import { HomePage } from './home/HomePage';
 import { NotFound } from './NotFound';
 import { ResourceNavPage } from './nav/ResourceNavPage';
+import { SettingsPage } from './settings/SettingsPage';
 import { UnitConvertPage } from './standalone/UnitConvertPage';
 
 /** The screens by path; a path that matches no route (`/index.html`, `/calc/`) shows NotFound. */
@@ -15,6 +16,7 @@ export function Routes() {
       <Route path="/unit-convert" component={UnitConvertPage} />
       <Route path="/abbrev" component={AbbreviationPage} />
       <Route path="/nav" component={ResourceNavPage} />
+      <Route path="/settings" component={SettingsPage} />
       <Route component={NotFound} />
     </Switch>
   );

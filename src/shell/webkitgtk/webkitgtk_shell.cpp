@@ -38,6 +38,36 @@ struct GFree {
   void operator()(gpointer memory) const { g_free(memory); }
 };
 
+// GTK 3 does not follow GNOME's light or dark choice by itself, and the web
+// view's prefers-color-scheme follows GTK's prefer-dark setting: carry the one
+// into the other, now and on every change. Desktops without GNOME's schema
+// keep GTK's own setting.
+void apply_color_scheme(GSettings* desktop) {
+  std::unique_ptr<gchar, GFree> scheme(g_settings_get_string(desktop, "color-scheme"));
+  g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme",
+               g_strcmp0(scheme.get(), "prefer-dark") == 0, nullptr);
+}
+
+void color_scheme_changed(GSettings* desktop, gchar*, gpointer) {
+  guarded("following the desktop's colour scheme", [&] { apply_color_scheme(desktop); });
+}
+
+// The settings object to keep alive while following, or none without the schema.
+GSettings* follow_desktop_color_scheme() {
+  constexpr const char* kInterface = "org.gnome.desktop.interface";
+  GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+  GSettingsSchema* schema =
+      source != nullptr ? g_settings_schema_source_lookup(source, kInterface, TRUE) : nullptr;
+  if (schema == nullptr) return nullptr;
+  const bool has_key = g_settings_schema_has_key(schema, "color-scheme");
+  g_settings_schema_unref(schema);
+  if (!has_key) return nullptr;
+  GSettings* desktop = g_settings_new(kInterface);
+  apply_color_scheme(desktop);
+  g_signal_connect(desktop, "changed::color-scheme", G_CALLBACK(&color_scheme_changed), nullptr);
+  return desktop;
+}
+
 std::string profile_directory(const char* base, std::string_view identifier) {
   char* path = g_build_filename(base, std::string(identifier).c_str(), nullptr);
   std::string result(path);
@@ -82,6 +112,7 @@ class WebKitGtkShell final : public DesktopShell {
     if (!gtk_init_check(nullptr, nullptr)) {
       throw std::runtime_error("cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)");
     }
+    desktop_interface_.reset(follow_desktop_color_scheme());
   }
 
   void open_with_default_handler(const std::string& url) override {
@@ -366,6 +397,7 @@ class WebKitGtkShell final : public DesktopShell {
   ShellSettings settings_;
   ReloadLimiter reload_limiter_;
   const AppContext* context_ = nullptr;
+  GObjectPtr<GSettings> desktop_interface_;
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
 };

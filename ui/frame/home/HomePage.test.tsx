@@ -138,13 +138,21 @@ describe('choosing a department', () => {
     expect(useSearchStore.getState().selectedDepartment).toBeNull();
   });
 
-  it('falls back to the stored default department once "全部" is chosen', async () => {
+  it('starts on the stored default department until one is chosen in this run', async () => {
     useSettingsStore.setState({ defaultDepartment: 'cardiology' });
-    renderHome();
-    expect(cardTitles()).toHaveLength(25);
-    await userEvent.click(departmentButton('全部'));
+    const first = renderHome();
     expect(cardTitles()).toEqual(['CHA₂DS₂-VASc评分', 'HAS-BLED评分']);
     expect(activeButtons()).toEqual(['❤️心内科']);
+
+    await userEvent.click(departmentButton('全部'));
+    expect(cardTitles()).toHaveLength(8);
+    expect(toggle()).toHaveTextContent('查看更多 (17)');
+    expect(activeButtons()).toEqual(['全部']);
+
+    // The choice outlives leaving the home screen, as the search text does.
+    first.unmount();
+    renderHome();
+    expect(activeButtons()).toEqual(['全部']);
   });
 });
 

@@ -1,4 +1,4 @@
-import { useState } from 'preact/hooks';
+import { useRef, useState } from 'preact/hooks';
 import { useLocation } from 'wouter-preact';
 import { departments } from '../../lib/departments';
 import { calculatorRegistry, getCalculatorsByIds } from '../registry';
@@ -10,6 +10,7 @@ import type { CalculatorEntry } from '../../lib/calculator';
 import { CalculatorCard } from './CalculatorCard';
 import { DepartmentNav } from './DepartmentNav';
 import { SearchBar } from './SearchBar';
+import { useHomeKeys } from './useHomeKeys';
 import './home.css';
 
 const FOLDED_COUNT = 8;
@@ -46,10 +47,15 @@ export function HomePage() {
   const history = useHistoryStore((state) => state.history);
   const defaultDepartment = useSettingsStore((state) => state.defaultDepartment);
   const [unfolded, setUnfolded] = useState(true);
+  const home = useRef<HTMLDivElement>(null);
+  useHomeKeys(home);
 
   const keywordEntered = searchKeyword !== '';
   const searching = searchKeyword.trim() !== '';
-  const activeDepartment = selectedDepartment ?? (defaultDepartment || 'common');
+  // The search store starts at "all": until a department is chosen in this
+  // run, the stored default decides; "全部" (none) then means the whole list.
+  const activeDepartment =
+    selectedDepartment === 'all' ? defaultDepartment || 'all' : (selectedDepartment ?? 'all');
   const list = searching ? searchCalculators(searchKeyword) : toolsOf(activeDepartment);
   const shownList = unfolded ? list : list.slice(0, FOLDED_COUNT);
   const recent = keywordEntered ? [] : recentTools(history.map((entry) => entry?.calculatorId));
@@ -67,8 +73,11 @@ export function HomePage() {
   );
 
   return (
-    <div class="home">
+    <div class="home" ref={home}>
       <header class="home__header">
+        <button type="button" class="home__settings-btn" onClick={() => navigate('/settings')}>
+          ⚙️ 设置
+        </button>
         <img class="home__logo" src="/logo.svg" alt="Quorvex" />
         <h1 class="home__title">Quorvex</h1>
         <span class="home__subtitle">Quorvex助手</span>

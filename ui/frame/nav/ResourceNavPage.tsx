@@ -1,4 +1,5 @@
 import { useState } from 'preact/hooks';
+import { useEscapeBack } from '../useEscapeBack';
 import { filterResources } from './filterResources';
 import { resourceCategories } from './resources';
 import './nav.css';
@@ -8,6 +9,7 @@ import './nav.css';
  * which the host hands to the system's default browser.
  */
 export function ResourceNavPage() {
+  useEscapeBack();
   const [searchText, setSearchText] = useState('');
   const categories = filterResources(resourceCategories, searchText);
 
