@@ -106,6 +106,11 @@ class WebKitGtkShell final : public DesktopShell {
         content.get(), kMessageHandler, nullptr);
     g_signal_connect(content.get(), "script-message-with-reply-received::quorvex",
                      G_CALLBACK(&answer_command), this);
+    // The page posts the time of its first frame; shown with
+    // G_MESSAGES_DEBUG=quorvex, and read by the start-up bench.
+    webkit_user_content_manager_register_script_message_handler(content.get(), "firstFrame");
+    g_signal_connect(content.get(), "script-message-received::firstFrame",
+                     G_CALLBACK(&report_first_frame), nullptr);
 
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context.get(),
                                          "user-content-manager", content.get(),
@@ -235,6 +240,12 @@ class WebKitGtkShell final : public DesktopShell {
           webkit_script_message_reply_return_error_message(reply, reason);
           return TRUE;
         });
+  }
+
+  static void report_first_frame(WebKitUserContentManager*, WebKitJavascriptResult* epoch_ms,
+                                 gpointer) {
+    g_log("quorvex", G_LOG_LEVEL_INFO, "first frame at %.3f",
+          jsc_value_to_double(webkit_javascript_result_get_js_value(epoch_ms)));
   }
 
   static void recover_from_crash(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
