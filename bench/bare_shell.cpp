@@ -2,12 +2,16 @@
 // real shell (its own website-data profile, a secure custom scheme, 800 × 600)
 // showing one paragraph in the same fonts as the home screen (Latin, CJK and
 // a colour emoji), and reporting its first frame the way the real page does.
+// With --host-settings it also takes the real shell's engine settings (CPU
+// painting, document-viewer cache model), so the bench can tell the page's own
+// cost from what those settings save.
 
 #include <gio/gio.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -67,6 +71,10 @@ int main(int argc, char** argv) {
   WebKitWebsiteDataManager* data_manager = webkit_website_data_manager_new(
       "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr);
   WebKitWebContext* web_context = webkit_web_context_new_with_website_data_manager(data_manager);
+  const bool host_settings = argc > 1 && std::string_view(argv[1]) == "--host-settings";
+  if (host_settings) {
+    webkit_web_context_set_cache_model(web_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  }
   webkit_web_context_register_uri_scheme(web_context, kScheme, &serve_page, nullptr, nullptr);
   webkit_security_manager_register_uri_scheme_as_secure(
       webkit_web_context_get_security_manager(web_context), kScheme);
@@ -76,8 +84,14 @@ int main(int argc, char** argv) {
   g_signal_connect(content, "script-message-received::firstFrame", G_CALLBACK(&report_first_frame),
                    nullptr);
 
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context,
-                                            "user-content-manager", content, nullptr));
+  WebKitSettings* settings = webkit_settings_new();
+  if (host_settings) {
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
+  auto* view =
+      WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context, "settings",
+                                   settings, "user-content-manager", content, nullptr));
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_default_size(GTK_WINDOW(window), 800, 600);
   g_signal_connect(window, "destroy", G_CALLBACK(&gtk_main_quit), nullptr);
@@ -86,6 +100,7 @@ int main(int argc, char** argv) {
   gtk_widget_show_all(window);
   gtk_main();
 
+  g_object_unref(settings);
   g_object_unref(content);
   g_object_unref(web_context);
   g_object_unref(data_manager);

@@ -1,6 +1,8 @@
 // Start-up time and memory of the real window against a bare WebKitGTK window
-// (bench/bare_shell.cpp) on the same display, in one run, interleaved so both
-// see the same load on the machine.
+// (bench/bare_shell.cpp) on the same display, in one run, interleaved so all
+// see the same load on the machine. The targets compare with the bare window
+// as the engine comes; a second bare window with the real shell's engine
+// settings shows what the page itself costs.
 //
 // Start → painted: the bench reads its own epoch clock just before it spawns
 // the process; the page, two animation frames after its content is in the
@@ -21,15 +23,18 @@ import path from 'node:path';
 import { test } from 'vitest';
 import { executable } from '../tests/window/webdriver';
 
-const pairs = 7;
+const rounds = 7;
 const settleMs = 2_000;
 const paintTimeoutMs = 30_000;
 
+const bareShell = path.resolve(import.meta.dirname, '../build/bare_shell');
 const shells = {
-  bare: path.resolve(import.meta.dirname, '../build/bare_shell'),
-  real: executable,
+  bare: { program: bareShell, args: [] },
+  'bare+hs': { program: bareShell, args: ['--host-settings'] },
+  real: { program: executable, args: [] },
 };
 type ShellName = keyof typeof shells;
+const shellNames = Object.keys(shells) as ShellName[];
 
 type Targets = { startToPaintedRatio: number; pssRatio: number };
 
@@ -83,7 +88,10 @@ async function startOnce(name: ShellName, xdgRoot: string): Promise<Run> {
     G_MESSAGES_DEBUG: 'quorvex',
   };
   const startEpochMs = epochNow();
-  const child = spawn(shells[name], [], { env, stdio: ['ignore', 'pipe', 'inherit'] });
+  const child = spawn(shells[name].program, shells[name].args, {
+    env,
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
   let processes: number[] = [];
   try {
     const paintedEpochMs = await new Promise<number>((resolve, reject) => {
@@ -141,16 +149,20 @@ test('start to first frame, and memory, against a bare WebKitGTK window', async 
   ) as Targets;
   // Each window keeps its own profile across its runs, as a user's does; one
   // untimed start each creates it and brings the programs into the page cache.
-  const roots = {
-    bare: await mkdtemp(path.join(tmpdir(), 'quorvex-bench-bare-')),
-    real: await mkdtemp(path.join(tmpdir(), 'quorvex-bench-real-')),
-  };
-  const runs: Record<ShellName, Run[]> = { bare: [], real: [] };
+  const roots = Object.fromEntries(
+    await Promise.all(
+      shellNames.map(async (name) => [name, await mkdtemp(path.join(tmpdir(), 'quorvex-bench-'))]),
+    ),
+  ) as Record<ShellName, string>;
+  const runs = Object.fromEntries(shellNames.map((name) => [name, []])) as unknown as Record<
+    ShellName,
+    Run[]
+  >;
   const loads: string[] = [];
   try {
-    for (const name of ['bare', 'real'] as const) await startOnce(name, roots[name]);
-    for (let pair = 0; pair < pairs; pair++) {
-      for (const name of ['bare', 'real'] as const) {
+    for (const name of shellNames) await startOnce(name, roots[name]);
+    for (let round = 0; round < rounds; round++) {
+      for (const name of shellNames) {
         runs[name].push(await startOnce(name, roots[name]));
       }
       loads.push((await readFile('/proc/loadavg', 'utf8')).split(' ')[0]);
@@ -164,20 +176,20 @@ test('start to first frame, and memory, against a bare WebKitGTK window', async 
   const ms = (value: number) => `${Math.round(value)}`.padStart(5);
   const mib = (value: number) => value.toFixed(1).padStart(6);
   const lines = [
-    `start → first frame (ms) and PSS (MiB), ${pairs} interleaved pairs; 1-min load after each pair: ${loads.join(' ')}`,
-    'run  window  painted    host     web  network   total',
+    `start → first frame (ms) and PSS (MiB), ${rounds} interleaved rounds (bare, bare+hs, real); 1-min load after each round: ${loads.join(' ')}`,
+    'run  window   painted    host     web  network   total',
   ];
-  for (let pair = 0; pair < pairs; pair++) {
-    for (const name of ['bare', 'real'] as const) {
-      const { startToPaintedMs, pssMib: memory } = runs[name][pair];
+  for (let round = 0; round < rounds; round++) {
+    for (const name of shellNames) {
+      const { startToPaintedMs, pssMib: memory } = runs[name][round];
       lines.push(
-        `${String(pair + 1).padStart(3)}  ${name.padEnd(6)}  ${ms(startToPaintedMs)}   ` +
+        `${String(round + 1).padStart(3)}  ${name.padEnd(7)}  ${ms(startToPaintedMs)}   ` +
           `${mib(memory.host)}  ${mib(memory.web)}  ${mib(memory.network)}  ${mib(total(memory))}`,
       );
     }
   }
   const medians = Object.fromEntries(
-    (['bare', 'real'] as const).map((name) => {
+    shellNames.map((name) => {
       const of = (pick: (run: Run) => number) => median(runs[name].map(pick));
       return [
         name,
@@ -191,15 +203,18 @@ test('start to first frame, and memory, against a bare WebKitGTK window', async 
       ];
     }),
   ) as Record<ShellName, Memory & { painted: number; total: number }>;
-  for (const name of ['bare', 'real'] as const) {
+  for (const name of shellNames) {
     const m = medians[name];
     lines.push(
-      `med  ${name.padEnd(6)}  ${ms(m.painted)}   ${mib(m.host)}  ${mib(m.web)}  ${mib(m.network)}  ${mib(m.total)}`,
+      `med  ${name.padEnd(7)}  ${ms(m.painted)}   ${mib(m.host)}  ${mib(m.web)}  ${mib(m.network)}  ${mib(m.total)}`,
     );
   }
   lines.push(
     `start → first frame, real/bare: ${verdict(medians.real.painted / medians.bare.painted, targets.startToPaintedRatio)}`,
     `PSS of the three processes, real/bare: ${verdict(medians.real.total / medians.bare.total, targets.pssRatio)}`,
+    `the page's own cost, real/bare+hs (no target): first frame ` +
+      `${(medians.real.painted / medians['bare+hs'].painted).toFixed(2)} ×, ` +
+      `PSS ${(medians.real.total / medians['bare+hs'].total).toFixed(2)} ×`,
   );
   console.info(lines.join('\n'));
 });
