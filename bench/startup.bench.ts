@@ -8,12 +8,13 @@
 // the process; the page, two animation frames after its content is in the
 // document, posts performance.timeOrigin + performance.now() (also epoch
 // based) to its host, which logs it on stdout (G_MESSAGES_DEBUG=quorvex).
-// Both windows are started plainly, without WebDriver, and report the same way.
+// All windows are started plainly, without WebDriver, and report the same way.
 //
 // Memory: the proportional set size (PSS, /proc/PID/smaps_rollup) of the host
 // and of its web and network processes, a settle time after the first frame.
-// PSS shares the libraries both windows map between the processes using them,
-// so the sum is what the window adds to the machine.
+// PSS splits each shared page between the processes mapping it, so the sum is
+// what the window adds to the machine; other WebKit windows running at the
+// same time lower it a little for every window alike.
 
 import { spawn, type ChildProcess } from 'node:child_process';
 import { once } from 'node:events';
