@@ -1,7 +1,8 @@
 // The baseline for the start-up bench: a WebKitGTK window set up like the
 // real shell (its own website-data profile, a secure custom scheme, 800 × 600)
-// showing one paragraph in the same fonts as the home screen (Latin, CJK and
-// a colour emoji), and reporting its first frame the way the real page does.
+// showing one paragraph in the same fonts as the home screen (Latin, regular
+// and bold CJK, a colour emoji), and reporting its first frame the way the
+// real page does.
 // With --host-settings it also takes the real shell's engine settings (CPU
 // painting, document-viewer cache model), so the bench can tell the page's own
 // cost from what those settings save.
@@ -27,7 +28,7 @@ constexpr const char* kPage = R"(<!doctype html>
     <title>Bare</title>
   </head>
   <body>
-    <p>Quorvex助手：床旁临床计算器与参考表。输入体重和身高，即可得到体重指数。🔗 网络资源导航</p>
+    <p><b>Quorvex助手</b>：床旁临床计算器与参考表。输入体重和身高，即可得到体重指数。🔗 网络资源导航</p>
     <script>
       requestAnimationFrame(() =>
         requestAnimationFrame(() =>
