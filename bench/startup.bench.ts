@@ -210,12 +210,17 @@ test('start to first frame, and memory, against a bare WebKitGTK window', async 
       `med  ${name.padEnd(7)}  ${ms(m.painted)}   ${mib(m.host)}  ${mib(m.web)}  ${mib(m.network)}  ${mib(m.total)}`,
     );
   }
+  // The load of a shared machine drifts within a run; the median of each
+  // round's own ratio cancels it, where a ratio of medians would not.
+  const ratio = (base: ShellName, pick: (run: Run) => number) =>
+    median(runs.real.map((run, round) => pick(run) / pick(runs[base][round])));
+  const painted = (run: Run) => run.startToPaintedMs;
+  const pss = (run: Run) => total(run.pssMib);
   lines.push(
-    `start → first frame, real/bare: ${verdict(medians.real.painted / medians.bare.painted, targets.startToPaintedRatio)}`,
-    `PSS of the three processes, real/bare: ${verdict(medians.real.total / medians.bare.total, targets.pssRatio)}`,
+    `start → first frame, real/bare (median of the rounds' ratios): ${verdict(ratio('bare', painted), targets.startToPaintedRatio)}`,
+    `PSS of the three processes, real/bare: ${verdict(ratio('bare', pss), targets.pssRatio)}`,
     `the page's own cost, real/bare+hs (no target): first frame ` +
-      `${(medians.real.painted / medians['bare+hs'].painted).toFixed(2)} ×, ` +
-      `PSS ${(medians.real.total / medians['bare+hs'].total).toFixed(2)} ×`,
+      `${ratio('bare+hs', painted).toFixed(2)} ×, PSS ${ratio('bare+hs', pss).toFixed(2)} ×`,
   );
   console.info(lines.join('\n'));
 });
