@@ -134,6 +134,9 @@ class WebKitGtkShell final : public DesktopShell {
                                         "base-cache-directory", cache_dir.c_str(), nullptr));
     GObjectPtr<WebKitWebContext> web_context(
         webkit_web_context_new_with_website_data_manager(data_manager.get()));
+    // One page of our own that routes with pushState: no other documents to
+    // keep in memory or in the back/forward cache.
+    webkit_web_context_set_cache_model(web_context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     webkit_web_context_register_uri_scheme(web_context.get(), scheme.c_str(), &serve_request, this,
                                            nullptr);
     // Secure so the page is a secure context; never "local", which breaks
@@ -158,10 +161,21 @@ class WebKitGtkShell final : public DesktopShell {
         content.get(), kMessageHandler, nullptr);
     g_signal_connect(content.get(), "script-message-with-reply-received::quorvex",
                      G_CALLBACK(&answer_command), this);
+    // The page posts the time of its first frame; shown with
+    // G_MESSAGES_DEBUG=quorvex, and read by the start-up bench.
+    webkit_user_content_manager_register_script_message_handler(content.get(), "firstFrame");
+    g_signal_connect(content.get(), "script-message-received::firstFrame",
+                     G_CALLBACK(&report_first_frame), nullptr);
 
+    // The pages are static forms, which the CPU paints in a few milliseconds.
+    // GPU compositing first sets up a GL context and loads the driver into the
+    // web process; with software GL (no GPU, or Xvfb) that delays the first
+    // frame by about half a second and costs tens of MiB.
+    GObjectPtr<WebKitSettings> web_settings(webkit_settings_new_with_settings(
+        "hardware-acceleration-policy", WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr));
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context.get(),
-                                         "user-content-manager", content.get(),
-                                         "is-controlled-by-automation",
+                                         "settings", web_settings.get(), "user-content-manager",
+                                         content.get(), "is-controlled-by-automation",
                                          settings_.automation ? TRUE : FALSE, nullptr));
     g_signal_connect(view_, "decide-policy", G_CALLBACK(&decide_policy), this);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(&recover_from_crash), this);
@@ -340,6 +354,12 @@ class WebKitGtkShell final : public DesktopShell {
       return static_cast<WebKitGtkShell*>(data)->step_through_history(
           history_step_for_button(event->button));
     });
+  }
+
+  static void report_first_frame(WebKitUserContentManager*, WebKitJavascriptResult* epoch_ms,
+                                 gpointer) {
+    g_log("quorvex", G_LOG_LEVEL_INFO, "first frame at %.3f",
+          jsc_value_to_double(webkit_javascript_result_get_js_value(epoch_ms)));
   }
 
   static void recover_from_crash(WebKitWebView* view, WebKitWebProcessTerminationReason reason,

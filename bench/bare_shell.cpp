@@ -1,0 +1,109 @@
+// The baseline for the start-up bench: a WebKitGTK window set up like the
+// real shell (its own website-data profile, a secure custom scheme, 800 × 600)
+// showing one paragraph in the same fonts as the home screen (Latin, regular
+// and bold CJK, a colour emoji), and reporting its first frame the way the
+// real page does.
+// With --host-settings it also takes the real shell's engine settings (CPU
+// painting, document-viewer cache model), so the bench can tell the page's own
+// cost from what those settings save.
+
+#include <gio/gio.h>
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kScheme = "bare";
+constexpr const char* kIdentifier = "com.brellik.quorvex-bare";
+
+// Marks its first frame as ui/main.tsx does: two nested animation frames
+// after the content is in the document.
+constexpr const char* kPage = R"(<!doctype html>
+<html lang="zh-CN">
+  <head>
+    <meta charset="UTF-8" />
+    <title>Bare</title>
+  </head>
+  <body>
+    <p><b>Quorvex助手</b>：床旁临床计算器与参考表。输入体重和身高，即可得到体重指数。🔗 网络资源导航</p>
+    <script>
+      requestAnimationFrame(() =>
+        requestAnimationFrame(() =>
+          window.webkit.messageHandlers.firstFrame.postMessage(
+            performance.timeOrigin + performance.now(),
+          ),
+        ),
+      );
+    </script>
+  </body>
+</html>
+)";
+
+std::string profile_directory(const char* base) {
+  char* path = g_build_filename(base, kIdentifier, nullptr);
+  std::string result(path);
+  g_free(path);
+  return result;
+}
+
+void serve_page(WebKitURISchemeRequest* request, gpointer) {
+  GBytes* bytes = g_bytes_new_static(kPage, std::char_traits<char>::length(kPage));
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(g_bytes_get_size(bytes)),
+                                   "text/html; charset=utf-8");
+  g_object_unref(stream);
+  g_bytes_unref(bytes);
+}
+
+void report_first_frame(WebKitUserContentManager*, WebKitJavascriptResult* epoch_ms, gpointer) {
+  g_log("quorvex", G_LOG_LEVEL_INFO, "first frame at %.3f",
+        jsc_value_to_double(webkit_javascript_result_get_js_value(epoch_ms)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  gtk_init(&argc, &argv);
+  const auto data_dir = profile_directory(g_get_user_data_dir());
+  const auto cache_dir = profile_directory(g_get_user_cache_dir());
+  WebKitWebsiteDataManager* data_manager = webkit_website_data_manager_new(
+      "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr);
+  WebKitWebContext* web_context = webkit_web_context_new_with_website_data_manager(data_manager);
+  const bool host_settings = argc > 1 && std::string_view(argv[1]) == "--host-settings";
+  if (host_settings) {
+    webkit_web_context_set_cache_model(web_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  }
+  webkit_web_context_register_uri_scheme(web_context, kScheme, &serve_page, nullptr, nullptr);
+  webkit_security_manager_register_uri_scheme_as_secure(
+      webkit_web_context_get_security_manager(web_context), kScheme);
+
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  webkit_user_content_manager_register_script_message_handler(content, "firstFrame");
+  g_signal_connect(content, "script-message-received::firstFrame", G_CALLBACK(&report_first_frame),
+                   nullptr);
+
+  WebKitSettings* settings = webkit_settings_new();
+  if (host_settings) {
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
+  auto* view =
+      WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context, "settings",
+                                   settings, "user-content-manager", content, nullptr));
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(window), 800, 600);
+  g_signal_connect(window, "destroy", G_CALLBACK(&gtk_main_quit), nullptr);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  webkit_web_view_load_uri(view, "bare://localhost/");
+  gtk_widget_show_all(window);
+  gtk_main();
+
+  g_object_unref(settings);
+  g_object_unref(content);
+  g_object_unref(web_context);
+  g_object_unref(data_manager);
+  return 0;
+}
