@@ -1,8 +1,11 @@
 import { render } from '@testing-library/preact';
-import { describe, expect, it, vi } from 'vitest';
+import { beforeAll, describe, expect, it, vi } from 'vitest';
 import { Router } from 'wouter-preact';
 import { memoryLocation } from 'wouter-preact/memory-location';
 import { App } from './App';
+import { getCalculatorById } from './registry';
+
+beforeAll(() => getCalculatorById('bmi')!.load());
 
 function renderAt(path: string) {
   vi.spyOn(window, 'scrollTo').mockImplementation(() => {});
