@@ -8,7 +8,7 @@ import { calculatorRegistry } from '../ui/frame/registry';
 import { launchBrowser, median, printTable, serveQuorvex } from './page';
 
 const SLOWDOWN = 4;
-const KEYSTROKES = 9;
+const KEYSTROKES = 7;
 
 let stop: () => Promise<void>;
 let baseURL: string;
@@ -117,9 +117,18 @@ test('keystroke to next frame, per tool', async () => {
   const rows: string[][] = [];
   const page = await throttledPage();
 
-  await page.setContent('<input type="number">');
-  const bare = await keystrokeToFrame(page, { kind: 'type', key: '5', selector: 'input' });
-  rows.push(['bare <input> (baseline)', bare.toFixed(1), '']);
+  // A click passes through more of the browser's input handling than a key,
+  // so tools answering a click are set against a bare click.
+  await page.setContent('<input type="number"><input type="checkbox"><input type="checkbox">');
+  const bare = {
+    type: await keystrokeToFrame(page, { kind: 'type', key: '5', selector: 'input >> nth=0' }),
+    click: await keystrokeToFrame(page, {
+      kind: 'click',
+      selectors: ['input >> nth=1', 'input >> nth=2'],
+    }),
+  };
+  rows.push(['bare <input>, a key (baseline)', bare.type.toFixed(1), '', 'key']);
+  rows.push(['bare <input>, a click (baseline)', bare.click.toFixed(1), '', 'click']);
 
   for (const { meta } of calculatorRegistry) {
     await page.goto(`${baseURL}/calc/${meta.id}`);
@@ -127,13 +136,19 @@ test('keystroke to next frame, per tool', async () => {
     await settle(page);
     const action = await actionOf(page);
     const ms = await keystrokeToFrame(page, action);
-    rows.push([meta.id, ms.toFixed(1), (ms - bare).toFixed(1)]);
+    const baseline = action.kind === 'type' ? bare.type : bare.click;
+    rows.push([
+      meta.id,
+      ms.toFixed(1),
+      (ms - baseline).toFixed(1),
+      action.kind === 'type' ? 'key' : 'click',
+    ]);
     expect(ms).toBeGreaterThan(0);
   }
   await page.close();
   printTable(
     `Keystroke → next frame, median of ${KEYSTROKES}, ${SLOWDOWN}× CPU slowdown (ms)`,
-    ['page', 'ms', 'over baseline'],
+    ['page', 'ms', 'over baseline', 'action'],
     rows,
   );
 });

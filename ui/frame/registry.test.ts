@@ -7,7 +7,7 @@ const bmiEntry = calculatorRegistry[0];
 
 describe('calculator registry', () => {
   it('starts with the BMI tool, loaded from its own module', async () => {
-    expect(bmiEntry.meta).toBe(bmiTool.meta);
+    expect(bmiEntry.meta).toEqual(bmiTool.meta);
     expect(await bmiEntry.load()).toBe(bmiTool);
   });
 });

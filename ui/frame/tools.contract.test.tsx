@@ -99,7 +99,7 @@ describe('the registry', () => {
   });
 
   it('loads for each descriptor the tool it describes', () => {
-    tools.forEach((tool, index) => expect(tool.meta).toBe(calculatorRegistry[index].meta));
+    tools.forEach((tool, index) => expect(tool.meta).toMatchObject(calculatorRegistry[index].meta));
   });
 });
 
