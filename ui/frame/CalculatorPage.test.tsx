@@ -65,6 +65,17 @@ describe('CalculatorPage for a registered tool', () => {
     expect(content?.children[2].textContent).toBe(DISCLAIMER);
   });
 
+  it('draws the frame from the descriptor at once and the form once its chunk is in', async () => {
+    const { container } = renderAt('/calc/sofa');
+    expect(screen.getByRole('heading', { name: 'SOFA评分' })).toBeInTheDocument();
+    expect(container.querySelector('.calc-page__disclaimer')).toBeNull();
+    // The first import of a tool compiles its modules, which can take seconds here.
+    expect(await screen.findByText(DISCLAIMER, {}, { timeout: 15_000 })).toHaveClass(
+      'calc-page__disclaimer',
+    );
+    expect(container.querySelector('.sofa-calculator')).toBeInTheDocument();
+  });
+
   it('goes one step back in history from the back button', async () => {
     const back = vi.spyOn(window.history, 'back').mockImplementation(() => {});
     renderAt('/calc/bmi');
