@@ -1,5 +1,5 @@
 import type { ComponentType } from 'preact';
-import { useEffect, useState } from 'preact/hooks';
+import { useLayoutEffect, useState } from 'preact/hooks';
 import { createLoader, type Loader } from '../lib/loader';
 
 type Loading<T> = { state: 'loading' } | { state: 'loaded'; value: T } | { state: 'failed' };
@@ -14,7 +14,10 @@ export function useLoaded<T>(loader: Loader<T>): Loading<T> {
     const value = loader.loaded();
     return value === undefined ? { state: 'loading' } : { state: 'loaded', value };
   });
-  useEffect(() => {
+  // A layout effect starts the load right after the first draw, not after the
+  // first paint (an effect waits for an animation frame, which a page in the
+  // background or under a paused clock may not get for a long time).
+  useLayoutEffect(() => {
     if (loading.state !== 'loading') return;
     let shown = true;
     loader.load().then(
