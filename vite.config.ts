@@ -3,6 +3,12 @@ import { defineConfig } from 'vite';
 import { availableParallelism } from 'node:os';
 import preact from '@preact/preset-vite';
 
+/** A tool's chunk is named after its folder (`bmi`), any other after its module. */
+function chunkName(facadeModuleId: string | null, name: string): string {
+  const tool = facadeModuleId && /\/tools\/([^/]+)\/index\.ts$/.exec(facadeModuleId);
+  return tool ? `tool-${tool[1]}` : name === 'index' ? 'shared' : name;
+}
+
 // The page lives in ui/; its build in ui/dist is what the host embeds.
 export default defineConfig({
   root: 'ui',
@@ -11,14 +17,21 @@ export default defineConfig({
   build: {
     outDir: 'dist',
     emptyOutDir: true,
-    // One script bundle and one stylesheet: the host serves a fixed set of documents.
-    cssCodeSplit: false,
     assetsInlineLimit: 0,
+    // Every engine the host runs on knows module preloading.
+    modulePreload: { polyfill: false },
     rollupOptions: {
       output: {
-        inlineDynamicImports: true,
+        // The start script and stylesheet keep the names the host and its tests
+        // look for; each tool and screen loaded later is a chunk named after its
+        // folder or module, so no chunk takes the start script's name.
         entryFileNames: 'assets/index-[hash].js',
-        assetFileNames: 'assets/index-[hash][extname]',
+        chunkFileNames: (chunk) =>
+          `assets/${chunkName(chunk.facadeModuleId, chunk.name)}-[hash].js`,
+        assetFileNames: (asset) =>
+          asset.names.includes('index.css')
+            ? 'assets/index-[hash][extname]'
+            : 'assets/[name]-[hash][extname]',
       },
     },
   },

@@ -52,6 +52,8 @@ test('narrow windows stack the rule buttons', async ({ page }) => {
     buttons.evaluateAll(
       (all) => new Set(all.map((button) => button.getBoundingClientRect().top)).size,
     );
+  // The form arrives with the tool's chunk, after the page has loaded.
+  await expect(buttons).toHaveCount(3);
   expect(await rows()).toBe(1);
   await page.setViewportSize({ width: 479, height: 600 });
   expect(await rows()).toBe(3);

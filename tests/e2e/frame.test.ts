@@ -11,10 +11,12 @@ test('a deep link to the BMI calculator loads directly and survives a reload', a
   await expect(page.locator('.calc-page__title')).toHaveText('BMI计算器');
 });
 
-test('an unknown tool id shows the not-found block', async ({ page }) => {
+test('an unknown tool id shows the not-found block, whose button goes home', async ({ page }) => {
   await page.goto('/calc/none');
   await expect(page.locator('.calc-page--not-found')).toContainText('未找到该计算器');
-  await expect(page.locator('.calc-page__back')).toHaveCount(0);
+  await page.getByRole('button', { name: '← 返回首页' }).click();
+  await expect(page).toHaveURL(/\/$/);
+  await expect(page.locator('.home__title')).toBeVisible();
 });
 
 for (const address of ['/calc/', '/index.html', '/no/such/screen']) {

@@ -1,9 +1,12 @@
 import { render, screen } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
-import { describe, expect, it, vi } from 'vitest';
+import { beforeAll, describe, expect, it, vi } from 'vitest';
 import { Router } from 'wouter-preact';
 import { memoryLocation } from 'wouter-preact/memory-location';
 import { App } from './App';
+import { getCalculatorById } from './registry';
+
+beforeAll(() => getCalculatorById('bmi')!.load());
 
 function renderAt(path: string) {
   vi.spyOn(window, 'scrollTo').mockImplementation(() => {});
@@ -37,7 +40,7 @@ describe('App routes', () => {
     },
   );
 
-  it.each(['/', '/calc/bmi', '/calc/none', '/unit-convert', '/abbrev', '/nav'])(
+  it.each(['/', '/calc/bmi', '/unit-convert', '/abbrev', '/nav', '/settings'])(
     'shows a screen of its own for %s',
     (path) => {
       const { container } = renderAt(path);

@@ -1,13 +1,26 @@
 import { fireEvent, render, screen, waitFor } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
-import { afterEach, beforeEach, describe, expect, it, vi, type MockInstance } from 'vitest';
+import {
+  afterEach,
+  beforeAll,
+  beforeEach,
+  describe,
+  expect,
+  it,
+  vi,
+  type MockInstance,
+} from 'vitest';
 import { Router } from 'wouter-preact';
 import { memoryLocation } from 'wouter-preact/memory-location';
 import { App } from './App';
+import { getCalculatorById } from './registry';
 
 const DISCLAIMER = '⚠️ 仅供辅助参考，不构成诊疗建议。临床决策请以最新指南及上级医师意见为准。';
 
 let scrollTo: MockInstance<typeof window.scrollTo>;
+
+// With the BMI chunk loaded, its screen draws whole in the first render.
+beforeAll(() => getCalculatorById('bmi')!.load());
 
 beforeEach(() => {
   scrollTo = vi.spyOn(window, 'scrollTo').mockImplementation(() => {});
@@ -50,6 +63,17 @@ describe('CalculatorPage for a registered tool', () => {
     expect(parts).toEqual(['calc-page__desc', 'bmi-calculator', 'calc-page__disclaimer']);
     expect(content?.children[0]).toHaveTextContent(/^身体质量指数评估$/);
     expect(content?.children[2].textContent).toBe(DISCLAIMER);
+  });
+
+  it('draws the frame from the descriptor at once and the form once its chunk is in', async () => {
+    const { container } = renderAt('/calc/sofa');
+    expect(screen.getByRole('heading', { name: 'SOFA评分' })).toBeInTheDocument();
+    expect(container.querySelector('.calc-page__disclaimer')).toBeNull();
+    // The first import of a tool compiles its modules, which can take seconds here.
+    expect(await screen.findByText(DISCLAIMER, {}, { timeout: 15_000 })).toHaveClass(
+      'calc-page__disclaimer',
+    );
+    expect(container.querySelector('.sofa-calculator')).toBeInTheDocument();
   });
 
   it('goes one step back in history from the back button', async () => {
@@ -135,13 +159,15 @@ describe('CalculatorPage floating buttons', () => {
 });
 
 describe('CalculatorPage for an unknown id', () => {
-  it('shows only the not-found block, without a back button', () => {
+  it('shows the not-found block with a button to the home screen and no disclaimer', async () => {
     const { container } = renderAt('/calc/none');
     const block = container.querySelector('.app')?.firstElementChild;
-    expect(block?.className).toBe('calc-page calc-page--not-found');
+    expect(block).toHaveClass('calc-page--not-found');
     expect(screen.getByRole('heading', { name: '未找到该计算器' })).toBeInTheDocument();
     expect(screen.getByText('请返回首页重新选择')).toBeInTheDocument();
-    expect(screen.queryByRole('button')).toBeNull();
     expect(container.querySelector('.calc-page__disclaimer')).toBeNull();
+
+    await userEvent.click(screen.getByRole('button', { name: '← 返回首页' }));
+    expect(container.querySelector('.calc-page--not-found')).toBeNull();
   });
 });

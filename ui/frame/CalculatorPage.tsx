@@ -1,5 +1,7 @@
 import { useEffect, useLayoutEffect, useState } from 'preact/hooks';
 import { useParams } from 'wouter-preact';
+import { LoadFailed, useLoaded } from './lazyScreen';
+import { NotFound } from './NotFound';
 import { getCalculatorById } from './registry';
 import { useHistoryStore } from './stores/historyStore';
 import type { CalculatorEntry } from '../lib/calculator';
@@ -28,19 +30,23 @@ export function CalculatorPage() {
   }, [entry]);
 
   if (!entry) {
-    return (
-      <div class="calc-page calc-page--not-found">
-        <h2>未找到该计算器</h2>
-        <p>请返回首页重新选择</p>
-      </div>
-    );
+    return <NotFound title="未找到该计算器" />;
   }
-  return <CalculatorScreen entry={entry} />;
+  // Keyed by tool so that every visit starts from the form's own defaults.
+  return <CalculatorScreen key={entry.meta.id} entry={entry} />;
 }
 
+/**
+ * The frame draws from the descriptor at once; the form, its calculation and
+ * its styles follow from the tool's chunk, into a content area left empty
+ * until then.
+ */
 function CalculatorScreen({ entry }: { entry: CalculatorEntry }) {
   useEscapeBack();
-  const { meta, Component } = entry;
+  const { meta } = entry;
+  const tool = useLoaded(entry);
+  if (tool.state === 'failed') return <LoadFailed />;
+  const Form = tool.state === 'loaded' ? tool.value.Component : undefined;
   return (
     <div class="calc-page">
       <header class="calc-page__header">
@@ -59,9 +65,12 @@ function CalculatorScreen({ entry }: { entry: CalculatorEntry }) {
       </header>
       <main class="calc-page__content">
         <p class="calc-page__desc">{meta.description}</p>
-        {/* Keyed by tool so that every visit starts from the form's own defaults. */}
-        <Component key={meta.id} />
-        <p class="calc-page__disclaimer">{DISCLAIMER}</p>
+        {Form && (
+          <>
+            <Form />
+            <p class="calc-page__disclaimer">{DISCLAIMER}</p>
+          </>
+        )}
       </main>
       <ScrollButtons />
     </div>

@@ -80,17 +80,16 @@ function StandInForm() {
 }
 
 export const catalogue: readonly CalculatorEntry[] = rows.map(
-  ([id, name, department, description]) => ({
-    meta: {
+  ([id, name, department, description]) => {
+    const meta = {
       id,
       name,
       department: department as [DepartmentId, ...DepartmentId[]],
       description,
       reference: '',
       version: '1.0.0',
-    },
-    calculate: () => ({}),
-    Component: StandInForm,
-    chartNote: null,
-  }),
+    };
+    const tool = { meta, calculate: () => ({}), Component: StandInForm, chartNote: null };
+    return { meta, load: async () => tool, loaded: () => tool };
+  },
 );

@@ -1,10 +1,30 @@
-import { describe, expect, it } from 'vitest';
-import { bmiEntry } from '../tools/bmi';
+import { describe, expect, it, vi } from 'vitest';
+import { createLoader } from '../lib/loader';
+import { bmiTool } from '../tools/bmi';
 import { calculatorRegistry, getCalculatorById, getCalculatorsByIds } from './registry';
 
+const bmiEntry = calculatorRegistry[0];
+
 describe('calculator registry', () => {
-  it('starts with the BMI tool', () => {
-    expect(calculatorRegistry[0]).toBe(bmiEntry);
+  it('starts with the BMI tool, loaded from its own module', async () => {
+    expect(bmiEntry.meta).toEqual(bmiTool.meta);
+    expect(await bmiEntry.load()).toBe(bmiTool);
+  });
+});
+
+describe('a tool loader', () => {
+  it('loads once, and is tried afresh after a failed load', async () => {
+    const importer = vi
+      .fn<() => Promise<string>>()
+      .mockRejectedValueOnce(new Error('chunk missing'))
+      .mockResolvedValue('tool');
+    const loader = createLoader(importer);
+    await expect(loader.load()).rejects.toThrow('chunk missing');
+    expect(loader.loaded()).toBeUndefined();
+    expect(await loader.load()).toBe('tool');
+    expect(await loader.load()).toBe('tool');
+    expect(loader.loaded()).toBe('tool');
+    expect(importer).toHaveBeenCalledTimes(2);
   });
 });
 

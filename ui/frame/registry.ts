@@ -1,29 +1,30 @@
-import { abbrevEntry } from '../tools/abbrev';
-import { apache2Entry } from '../tools/apache2';
-import { bmiEntry } from '../tools/bmi';
-import { bradenEntry } from '../tools/braden';
-import { cha2ds2Entry } from '../tools/cha2ds2';
-import { childpughEntry } from '../tools/childpugh';
-import { countdownEntry } from '../tools/countdown';
-import { creatinineEntry } from '../tools/creatinine';
-import { criticalEntry } from '../tools/critical';
-import { curb65Entry } from '../tools/curb65';
-import { daysEntry } from '../tools/days';
-import { dripEntry } from '../tools/drip';
-import { gcsEntry } from '../tools/gcs';
-import { hasbledEntry } from '../tools/hasbled';
-import { ibwEntry } from '../tools/ibw';
-import { mewsEntry } from '../tools/mews';
-import { morseEntry } from '../tools/morse';
-import { nihssEntry } from '../tools/nihss';
-import { painEntry } from '../tools/pain';
-import { pediatricEntry } from '../tools/pediatric';
-import { qsofaEntry } from '../tools/qsofa';
-import { sofaEntry } from '../tools/sofa';
-import { solventEntry } from '../tools/solvent';
-import { unitConvertEntry } from '../tools/unit-convert';
-import { wellsEntry } from '../tools/wells';
-import type { CalculatorEntry } from '../lib/calculator';
+import { abbrevMeta } from '../tools/abbrev/meta';
+import { apache2Meta } from '../tools/apache2/meta';
+import { bmiMeta } from '../tools/bmi/meta';
+import { bradenMeta } from '../tools/braden/meta';
+import { cha2ds2Meta } from '../tools/cha2ds2/meta';
+import { childpughMeta } from '../tools/childpugh/meta';
+import { countdownMeta } from '../tools/countdown/meta';
+import { creatinineMeta } from '../tools/creatinine/meta';
+import { criticalMeta } from '../tools/critical/meta';
+import { curb65Meta } from '../tools/curb65/meta';
+import { daysMeta } from '../tools/days/meta';
+import { dripMeta } from '../tools/drip/meta';
+import { gcsMeta } from '../tools/gcs/meta';
+import { hasbledMeta } from '../tools/hasbled/meta';
+import { ibwMeta } from '../tools/ibw/meta';
+import { mewsMeta } from '../tools/mews/meta';
+import { morseMeta } from '../tools/morse/meta';
+import { nihssMeta } from '../tools/nihss/meta';
+import { painMeta } from '../tools/pain/meta';
+import { pediatricMeta } from '../tools/pediatric/meta';
+import { qsofaMeta } from '../tools/qsofa/meta';
+import { sofaMeta } from '../tools/sofa/meta';
+import { solventMeta } from '../tools/solvent/meta';
+import { unitConvertMeta } from '../tools/unit-convert/meta';
+import { wellsMeta } from '../tools/wells/meta';
+import type { CalculatorEntry, CalculatorMeta, CalculatorTool } from '../lib/calculator';
+import { createLoader } from '../lib/loader';
 
 /** Lookups over a fixed, ordered list of tools; the id map is built once. */
 export function createCalculatorRegistry(entries: readonly CalculatorEntry[]) {
@@ -39,36 +40,47 @@ export function createCalculatorRegistry(entries: readonly CalculatorEntry[]) {
   };
 }
 
+// The descriptor is part of the page from the start; the tool's module (form,
+// calculation, data, own styles) is a chunk of its own, imported on first use.
+const lazyEntry = (
+  meta: CalculatorMeta,
+  importTool: () => Promise<CalculatorTool>,
+): CalculatorEntry => ({ meta, ...createLoader(importTool) });
+
 /**
  * Every tool, in the fixed order of the home screen's unfiltered list and of
  * equally ranked search results. A new tool adds its entry at its place here.
  */
 const registry = createCalculatorRegistry([
-  bmiEntry,
-  cha2ds2Entry,
-  sofaEntry,
-  abbrevEntry,
-  apache2Entry,
-  unitConvertEntry,
-  creatinineEntry,
-  gcsEntry,
-  nihssEntry,
-  dripEntry,
-  qsofaEntry,
-  childpughEntry,
-  curb65Entry,
-  wellsEntry,
-  hasbledEntry,
-  mewsEntry,
-  morseEntry,
-  bradenEntry,
-  painEntry,
-  daysEntry,
-  pediatricEntry,
-  criticalEntry,
-  solventEntry,
-  countdownEntry,
-  ibwEntry,
+  lazyEntry(bmiMeta, () => import('../tools/bmi').then((tool) => tool.bmiTool)),
+  lazyEntry(cha2ds2Meta, () => import('../tools/cha2ds2').then((tool) => tool.cha2ds2Tool)),
+  lazyEntry(sofaMeta, () => import('../tools/sofa').then((tool) => tool.sofaTool)),
+  lazyEntry(abbrevMeta, () => import('../tools/abbrev').then((tool) => tool.abbrevTool)),
+  lazyEntry(apache2Meta, () => import('../tools/apache2').then((tool) => tool.apache2Tool)),
+  lazyEntry(unitConvertMeta, () =>
+    import('../tools/unit-convert').then((tool) => tool.unitConvertTool),
+  ),
+  lazyEntry(creatinineMeta, () =>
+    import('../tools/creatinine').then((tool) => tool.creatinineTool),
+  ),
+  lazyEntry(gcsMeta, () => import('../tools/gcs').then((tool) => tool.gcsTool)),
+  lazyEntry(nihssMeta, () => import('../tools/nihss').then((tool) => tool.nihssTool)),
+  lazyEntry(dripMeta, () => import('../tools/drip').then((tool) => tool.dripTool)),
+  lazyEntry(qsofaMeta, () => import('../tools/qsofa').then((tool) => tool.qsofaTool)),
+  lazyEntry(childpughMeta, () => import('../tools/childpugh').then((tool) => tool.childpughTool)),
+  lazyEntry(curb65Meta, () => import('../tools/curb65').then((tool) => tool.curb65Tool)),
+  lazyEntry(wellsMeta, () => import('../tools/wells').then((tool) => tool.wellsTool)),
+  lazyEntry(hasbledMeta, () => import('../tools/hasbled').then((tool) => tool.hasbledTool)),
+  lazyEntry(mewsMeta, () => import('../tools/mews').then((tool) => tool.mewsTool)),
+  lazyEntry(morseMeta, () => import('../tools/morse').then((tool) => tool.morseTool)),
+  lazyEntry(bradenMeta, () => import('../tools/braden').then((tool) => tool.bradenTool)),
+  lazyEntry(painMeta, () => import('../tools/pain').then((tool) => tool.painTool)),
+  lazyEntry(daysMeta, () => import('../tools/days').then((tool) => tool.daysTool)),
+  lazyEntry(pediatricMeta, () => import('../tools/pediatric').then((tool) => tool.pediatricTool)),
+  lazyEntry(criticalMeta, () => import('../tools/critical').then((tool) => tool.criticalTool)),
+  lazyEntry(solventMeta, () => import('../tools/solvent').then((tool) => tool.solventTool)),
+  lazyEntry(countdownMeta, () => import('../tools/countdown').then((tool) => tool.countdownTool)),
+  lazyEntry(ibwMeta, () => import('../tools/ibw').then((tool) => tool.ibwTool)),
 ]);
 
 export const calculatorRegistry = registry.entries;

@@ -1,6 +1,6 @@
 import { act, fireEvent, render } from '@testing-library/preact';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import type { CalculatorEntry } from '../lib/calculator';
+import type { CalculatorTool } from '../lib/calculator';
 import { departments } from '../lib/departments';
 import { calculatorRegistry } from './registry';
 
@@ -89,14 +89,21 @@ afterEach(() => {
   Reflect.deleteProperty(navigator, 'clipboard');
 });
 
+// Every tool's chunk, loaded as its screen would load it.
+const tools = await Promise.all(calculatorRegistry.map((entry) => entry.load()));
+
 describe('the registry', () => {
   it('holds every tool once', () => {
     const ids = calculatorRegistry.map((entry) => entry.meta.id);
     expect(new Set(ids).size).toBe(ids.length);
   });
+
+  it('loads for each descriptor the tool it describes', () => {
+    tools.forEach((tool, index) => expect(tool.meta).toMatchObject(calculatorRegistry[index].meta));
+  });
 });
 
-describe.each(calculatorRegistry.map((entry): [string, CalculatorEntry] => [entry.meta.id, entry]))(
+describe.each(tools.map((tool): [string, CalculatorTool] => [tool.meta.id, tool]))(
   '%s',
   (_id, entry) => {
     const open = () => {

@@ -1,5 +1,6 @@
 import type { ComponentType } from 'preact';
 import type { DepartmentId } from './departments';
+import type { Loader } from './loader';
 import type { Band, ScoreItem } from './scoring';
 
 /** A tool's fixed descriptor. */
@@ -43,12 +44,12 @@ export interface ScoreScale<Result> {
 }
 
 /**
- * A registry entry: a tool's descriptor, its pure calculation and its form.
- * The frame never calls `calculate`; forms call their own calculation. The
- * `never` default input lets one list hold entries of every tool's own input
- * and result records.
+ * A loaded tool: its descriptor, its pure calculation and its form. The frame
+ * never calls `calculate`; forms call their own calculation. The `never`
+ * default input lets one list hold tools of every tool's own input and result
+ * records.
  */
-export interface CalculatorEntry<Input = never, Result = unknown> {
+export interface CalculatorTool<Input = never, Result = unknown> {
   readonly meta: CalculatorMeta;
   readonly calculate: (input: Input) => Result;
   readonly Component: CalculatorForm;
@@ -60,6 +61,15 @@ export interface CalculatorEntry<Input = never, Result = unknown> {
   readonly chartNote: ChartNoteWriter<Input, Result> | null;
   /** A score's scale; a tool whose input picks one of several scored variants lists one each. */
   readonly scale?: ScoreScale<Result> | readonly ScoreScale<Result>[];
+}
+
+/**
+ * A registry entry: the descriptor, which the home screen lists, and the
+ * loader of the rest of the tool, which comes in a chunk of its own when its
+ * screen opens.
+ */
+export interface CalculatorEntry extends Loader<CalculatorTool> {
+  readonly meta: CalculatorMeta;
 }
 
 // Declared as a method so that a writer of a tool's own records fits the list's entry type.

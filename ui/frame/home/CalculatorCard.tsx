@@ -8,11 +8,16 @@ interface CalculatorCardProps {
 /** One tool on the home screen; chosen by a click, or Enter or Space while focused. */
 export function CalculatorCard({ entry, onChoose }: CalculatorCardProps) {
   const { meta } = entry;
+  // The tool's chunk is fetched while the pointer or focus rests on its card;
+  // a failed fetch is tried again, and reported, when the screen opens.
+  const preload = () => void entry.load().catch(() => undefined);
   return (
     <div
       class="calculator-card"
       role="button"
       tabIndex={0}
+      onPointerEnter={preload}
+      onFocus={preload}
       onClick={onChoose}
       onKeyDown={(event) => {
         if (event.key === 'Enter' || event.key === ' ') {

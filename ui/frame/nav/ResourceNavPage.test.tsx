@@ -15,14 +15,14 @@ const cardTitles = () =>
 afterEach(() => vi.restoreAllMocks());
 
 describe('ResourceNavPage', () => {
-  it('is the screen at /nav', () => {
+  it('is the screen at /nav', async () => {
     const location = memoryLocation({ path: '/nav' });
     render(
       <Router hook={location.hook}>
         <App />
       </Router>,
     );
-    expect(screen.getByRole('heading', { level: 1 })).toHaveTextContent('医护常用网站资源');
+    expect(await screen.findByRole('heading', { level: 1 })).toHaveTextContent('医护常用网站资源');
   });
 
   it('shows the header, the empty search and the warning line', () => {

@@ -1,11 +1,16 @@
 import { render, screen } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { Router } from 'wouter-preact';
 import { memoryLocation } from 'wouter-preact/memory-location';
 import { abbreviationTable, type AbbreviationEntry } from '../../tools/abbrev/abbreviations';
 import { App } from '../App';
+import { AbbreviationScreen } from '../Routes';
 import { filterAbbreviations, indexCharacters } from './abbreviationFilter';
+
+beforeAll(async () => {
+  await AbbreviationScreen.preload();
+});
 
 const row = (
   abbreviation: string,

@@ -1,12 +1,17 @@
 import { fireEvent, render, screen } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { Router } from 'wouter-preact';
 import { memoryLocation } from 'wouter-preact/memory-location';
 import { App } from '../App';
+import { UnitConvertScreen } from '../Routes';
 import { useSearchStore } from '../stores/searchStore';
 import { conversionPairs } from './conversionPairs';
 import { convertPair } from './UnitConvertPage';
+
+beforeAll(async () => {
+  await UnitConvertScreen.preload();
+});
 
 const pairOf = (tab: string) => conversionPairs.find((pair) => pair.tab === tab)!;
 

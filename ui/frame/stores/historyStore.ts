@@ -1,6 +1,7 @@
-import { create } from 'zustand';
 import { persist } from 'zustand/middleware';
+import { createStore } from 'zustand/vanilla';
 import { pageStorage, type KeyValueStorage } from '../../lib/storage';
+import { bindStore } from './boundStore';
 import { persistedUnder } from './persisted';
 
 const HISTORY_LIMIT = 10;
@@ -27,22 +28,24 @@ export interface HistoryState {
 }
 
 export function createHistoryStore(storage: KeyValueStorage) {
-  return create<HistoryState>()(
-    persist(
-      (set) => ({
-        history: [],
-        addHistory: (record) =>
-          set(({ history }) => ({
-            history: [
-              { ...record, id: crypto.randomUUID(), timestamp: Date.now() },
-              ...history,
-            ].slice(0, HISTORY_LIMIT),
-          })),
-        clearHistory: () => set({ history: [] }),
-        removeHistory: (id) =>
-          set(({ history }) => ({ history: history.filter((entry) => entry.id !== id) })),
-      }),
-      persistedUnder<HistoryState>('quorvex-history', storage),
+  return bindStore(
+    createStore<HistoryState>()(
+      persist(
+        (set) => ({
+          history: [],
+          addHistory: (record) =>
+            set(({ history }) => ({
+              history: [
+                { ...record, id: crypto.randomUUID(), timestamp: Date.now() },
+                ...history,
+              ].slice(0, HISTORY_LIMIT),
+            })),
+          clearHistory: () => set({ history: [] }),
+          removeHistory: (id) =>
+            set(({ history }) => ({ history: history.filter((entry) => entry.id !== id) })),
+        }),
+        persistedUnder<HistoryState>('quorvex-history', storage),
+      ),
     ),
   );
 }

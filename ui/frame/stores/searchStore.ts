@@ -1,4 +1,5 @@
-import { create } from 'zustand';
+import { createStore } from 'zustand/vanilla';
+import { bindStore } from './boundStore';
 
 const RECENT_LIMIT = 10;
 
@@ -16,18 +17,20 @@ export interface SearchState {
 }
 
 /** The home screen's search and filter; lives as long as the page, never stored. */
-export const useSearchStore = create<SearchState>()((set) => ({
-  searchKeyword: '',
-  selectedDepartment: 'all',
-  recentCalcIds: [],
-  setSearchKeyword: (searchKeyword) => set({ searchKeyword }),
-  setSelectedDepartment: (selectedDepartment) => set({ selectedDepartment }),
-  addRecentCalc: (id) =>
-    set(({ recentCalcIds }) => ({
-      recentCalcIds: [id, ...recentCalcIds.filter((recent) => recent !== id)].slice(
-        0,
-        RECENT_LIMIT,
-      ),
-    })),
-  clearRecentCalcs: () => set({ recentCalcIds: [] }),
-}));
+export const useSearchStore = bindStore(
+  createStore<SearchState>()((set) => ({
+    searchKeyword: '',
+    selectedDepartment: 'all',
+    recentCalcIds: [],
+    setSearchKeyword: (searchKeyword) => set({ searchKeyword }),
+    setSelectedDepartment: (selectedDepartment) => set({ selectedDepartment }),
+    addRecentCalc: (id) =>
+      set(({ recentCalcIds }) => ({
+        recentCalcIds: [id, ...recentCalcIds.filter((recent) => recent !== id)].slice(
+          0,
+          RECENT_LIMIT,
+        ),
+      })),
+    clearRecentCalcs: () => set({ recentCalcIds: [] }),
+  })),
+);

@@ -1,6 +1,7 @@
-import { create } from 'zustand';
 import { persist } from 'zustand/middleware';
+import { createStore } from 'zustand/vanilla';
 import { pageStorage, type KeyValueStorage } from '../../lib/storage';
+import { bindStore } from './boundStore';
 import { persistedUnder } from './persisted';
 
 const DEFAULT_SETTINGS = {
@@ -23,16 +24,18 @@ export interface SettingsState {
 }
 
 export function createSettingsStore(storage: KeyValueStorage) {
-  return create<SettingsState>()(
-    persist(
-      (set) => ({
-        ...DEFAULT_SETTINGS,
-        setTheme: (theme) => set({ theme }),
-        setDefaultDepartment: (defaultDepartment) => set({ defaultDepartment }),
-        setResultDecimal: (resultDecimal) => set({ resultDecimal }),
-        resetSettings: () => set(DEFAULT_SETTINGS),
-      }),
-      persistedUnder<SettingsState>('quorvex-settings', storage),
+  return bindStore(
+    createStore<SettingsState>()(
+      persist(
+        (set) => ({
+          ...DEFAULT_SETTINGS,
+          setTheme: (theme) => set({ theme }),
+          setDefaultDepartment: (defaultDepartment) => set({ defaultDepartment }),
+          setResultDecimal: (resultDecimal) => set({ resultDecimal }),
+          resetSettings: () => set(DEFAULT_SETTINGS),
+        }),
+        persistedUnder<SettingsState>('quorvex-settings', storage),
+      ),
     ),
   );
 }

@@ -1,5 +1,5 @@
 import { h } from 'preact';
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import { AbbreviationLookup } from './AbbreviationLookup';
 import {
   searchAbbreviations,
@@ -10,7 +10,7 @@ import { abbrevMeta } from './meta';
 
 // A look-up holds no single result, so it writes no chart note and has no
 // scale. The calculator screen passes the form no summary callback.
-export const abbrevEntry: CalculatorEntry<AbbreviationQuery, AbbreviationSearchResult> = {
+export const abbrevTool: CalculatorTool<AbbreviationQuery, AbbreviationSearchResult> = {
   meta: abbrevMeta,
   calculate: searchAbbreviations,
   Component: () => h(AbbreviationLookup, { onCalculate: undefined }),

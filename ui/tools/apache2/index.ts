@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import { Apache2Calculator } from './Apache2Calculator';
 import {
   apache2ChartNote,
@@ -10,7 +10,7 @@ import {
 } from './calculate';
 import { apache2Meta } from './meta';
 
-export const apache2Entry: CalculatorEntry<Apache2Input, Apache2Result> = {
+export const apache2Tool: CalculatorTool<Apache2Input, Apache2Result> = {
   meta: apache2Meta,
   calculate: calculateApache2,
   Component: Apache2Calculator,

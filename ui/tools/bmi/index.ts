@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import { BmiCalculator } from './BmiCalculator';
 import {
   BMI_CLASSES,
@@ -9,7 +9,7 @@ import {
 } from './calculate';
 import { bmiMeta } from './meta';
 
-export const bmiEntry: CalculatorEntry<BmiInput, BmiResult> = {
+export const bmiTool: CalculatorTool<BmiInput, BmiResult> = {
   meta: bmiMeta,
   calculate: calculateBmi,
   Component: BmiCalculator,

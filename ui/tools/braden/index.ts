@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import { BradenCalculator } from './BradenCalculator';
 import {
   BRADEN_HIGHEST,
@@ -11,7 +11,7 @@ import {
 } from './calculate';
 import { bradenMeta } from './meta';
 
-export const bradenEntry: CalculatorEntry<BradenInput, BradenResult> = {
+export const bradenTool: CalculatorTool<BradenInput, BradenResult> = {
   meta: bradenMeta,
   calculate: calculateBraden,
   Component: BradenCalculator,

@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import { Cha2ds2VascCalculator } from './Cha2ds2VascCalculator';
 import {
   calculateCha2ds2Vasc,
@@ -11,7 +11,7 @@ import {
 } from './calculate';
 import { cha2ds2Meta } from './meta';
 
-export const cha2ds2Entry: CalculatorEntry<Cha2ds2VascInput, Cha2ds2VascResult> = {
+export const cha2ds2Tool: CalculatorTool<Cha2ds2VascInput, Cha2ds2VascResult> = {
   meta: cha2ds2Meta,
   calculate: calculateCha2ds2Vasc,
   Component: Cha2ds2VascCalculator,

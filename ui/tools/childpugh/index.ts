@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import {
   calculateChildPugh,
   CHILD_PUGH_GRADES,
@@ -11,7 +11,7 @@ import {
 import { ChildPughCalculator } from './ChildPughCalculator';
 import { childpughMeta } from './meta';
 
-export const childpughEntry: CalculatorEntry<ChildPughInput, ChildPughResult> = {
+export const childpughTool: CalculatorTool<ChildPughInput, ChildPughResult> = {
   meta: childpughMeta,
   calculate: calculateChildPugh,
   Component: ChildPughCalculator,

@@ -1,9 +1,9 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import { CountdownTimer } from './CountdownTimer';
 import { countdownMeta } from './meta';
 
 // The whole tool lives in its form; there is no single result to compute or note.
-export const countdownEntry: CalculatorEntry<void, Record<string, never>> = {
+export const countdownTool: CalculatorTool<void, Record<string, never>> = {
   meta: countdownMeta,
   calculate: () => ({}),
   Component: CountdownTimer,

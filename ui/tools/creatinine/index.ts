@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import {
   calculateCreatinineClearance,
   creatinineChartNote,
@@ -8,7 +8,7 @@ import {
 import { CreatinineCalculator } from './CreatinineCalculator';
 import { creatinineMeta } from './meta';
 
-export const creatinineEntry: CalculatorEntry<CreatinineInput, CreatinineResult> = {
+export const creatinineTool: CalculatorTool<CreatinineInput, CreatinineResult> = {
   meta: creatinineMeta,
   calculate: calculateCreatinineClearance,
   Component: CreatinineCalculator,

@@ -1,9 +1,9 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import { CriticalValueLookup } from './CriticalValueLookup';
 import { criticalMeta } from './meta';
 
 // A look-up: the form filters a fixed table and evaluates nothing, so there is no result.
-export const criticalEntry: CalculatorEntry<void, Record<string, never>> = {
+export const criticalTool: CalculatorTool<void, Record<string, never>> = {
   meta: criticalMeta,
   calculate: () => ({}),
   Component: CriticalValueLookup,

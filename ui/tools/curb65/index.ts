@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import {
   calculateCurb65,
   CURB65_LEVELS,
@@ -10,7 +10,7 @@ import {
 import { Curb65Calculator } from './Curb65Calculator';
 import { curb65Meta } from './meta';
 
-export const curb65Entry: CalculatorEntry<Curb65Input, Curb65Result> = {
+export const curb65Tool: CalculatorTool<Curb65Input, Curb65Result> = {
   meta: curb65Meta,
   calculate: calculateCurb65,
   Component: Curb65Calculator,

@@ -1,9 +1,9 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import { calculateDays, daysChartNote, type DaysInput, type DaysResult } from './calculate';
 import { DaysCalculator } from './DaysCalculator';
 import { daysMeta } from './meta';
 
-export const daysEntry: CalculatorEntry<DaysInput, DaysResult> = {
+export const daysTool: CalculatorTool<DaysInput, DaysResult> = {
   meta: daysMeta,
   calculate: calculateDays,
   Component: DaysCalculator,

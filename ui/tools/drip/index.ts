@@ -1,9 +1,9 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import { calculateDripRate, dripChartNote, type DripInput, type DripResult } from './calculate';
 import { DripCalculator } from './DripCalculator';
 import { dripMeta } from './meta';
 
-export const dripEntry: CalculatorEntry<DripInput, DripResult> = {
+export const dripTool: CalculatorTool<DripInput, DripResult> = {
   meta: dripMeta,
   calculate: calculateDripRate,
   Component: DripCalculator,

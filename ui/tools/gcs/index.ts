@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import {
   calculateGcs,
   GCS_HIGHEST,
@@ -11,7 +11,7 @@ import {
 import { GcsCalculator } from './GcsCalculator';
 import { gcsMeta } from './meta';
 
-export const gcsEntry: CalculatorEntry<GcsInput, GcsResult> = {
+export const gcsTool: CalculatorTool<GcsInput, GcsResult> = {
   meta: gcsMeta,
   calculate: calculateGcs,
   Component: GcsCalculator,

@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import { HasBledCalculator } from './HasBledCalculator';
 import {
   calculateHasBled,
@@ -11,7 +11,7 @@ import {
 } from './calculate';
 import { hasbledMeta } from './meta';
 
-export const hasbledEntry: CalculatorEntry<HasBledInput, HasBledResult> = {
+export const hasbledTool: CalculatorTool<HasBledInput, HasBledResult> = {
   meta: hasbledMeta,
   calculate: calculateHasBled,
   Component: HasBledCalculator,

@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import {
   calculateMews,
   MEWS_LEVELS,
@@ -10,7 +10,7 @@ import {
 import { mewsMeta } from './meta';
 import { MewsCalculator } from './MewsCalculator';
 
-export const mewsEntry: CalculatorEntry<MewsInput, MewsResult> = {
+export const mewsTool: CalculatorTool<MewsInput, MewsResult> = {
   meta: mewsMeta,
   calculate: calculateMews,
   Component: MewsCalculator,

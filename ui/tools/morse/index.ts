@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import {
   calculateMorse,
   MORSE_FLAGS,
@@ -11,7 +11,7 @@ import {
 import { morseMeta } from './meta';
 import { MorseCalculator } from './MorseCalculator';
 
-export const morseEntry: CalculatorEntry<MorseInput, MorseResult> = {
+export const morseTool: CalculatorTool<MorseInput, MorseResult> = {
   meta: morseMeta,
   calculate: calculateMorse,
   Component: MorseCalculator,

@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import {
   calculateNihss,
   NIHSS_HIGHEST,
@@ -11,7 +11,7 @@ import {
 import { nihssMeta } from './meta';
 import { NihssCalculator } from './NihssCalculator';
 
-export const nihssEntry: CalculatorEntry<NihssInput, NihssResult> = {
+export const nihssTool: CalculatorTool<NihssInput, NihssResult> = {
   meta: nihssMeta,
   calculate: calculateNihss,
   Component: NihssCalculator,

@@ -1,4 +1,4 @@
-import type { CalculatorEntry, ScoreScale } from '../../lib/calculator';
+import type { CalculatorTool, ScoreScale } from '../../lib/calculator';
 import type { Band } from '../../lib/scoring';
 import {
   calculatePain,
@@ -26,7 +26,7 @@ function scaleOf(
 }
 
 // VRS is left out: its four levels are looked up one by one, not banded.
-export const painEntry: CalculatorEntry<PainInput, PainResult> = {
+export const painTool: CalculatorTool<PainInput, PainResult> = {
   meta: painMeta,
   calculate: calculatePain,
   Component: PainCalculator,

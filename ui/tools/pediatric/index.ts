@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import {
   calculatePediatricDose,
   pediatricChartNote,
@@ -8,7 +8,7 @@ import {
 import { pediatricMeta } from './meta';
 import { PediatricDoseCalculator } from './PediatricDoseCalculator';
 
-export const pediatricEntry: CalculatorEntry<PediatricDoseInput, PediatricDoseResult> = {
+export const pediatricTool: CalculatorTool<PediatricDoseInput, PediatricDoseResult> = {
   meta: pediatricMeta,
   calculate: calculatePediatricDose,
   Component: PediatricDoseCalculator,

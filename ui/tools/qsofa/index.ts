@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import {
   calculateQsofa,
   QSOFA_LEVELS,
@@ -10,7 +10,7 @@ import {
 import { qsofaMeta } from './meta';
 import { QsofaCalculator } from './QsofaCalculator';
 
-export const qsofaEntry: CalculatorEntry<QsofaInput, QsofaResult> = {
+export const qsofaTool: CalculatorTool<QsofaInput, QsofaResult> = {
   meta: qsofaMeta,
   calculate: calculateQsofa,
   Component: QsofaCalculator,

@@ -1,4 +1,4 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import {
   calculateSofa,
   SOFA_LEVELS,
@@ -10,7 +10,7 @@ import {
 import { sofaMeta } from './meta';
 import { SofaCalculator } from './SofaCalculator';
 
-export const sofaEntry: CalculatorEntry<SofaInput, SofaResult> = {
+export const sofaTool: CalculatorTool<SofaInput, SofaResult> = {
   meta: sofaMeta,
   calculate: calculateSofa,
   Component: SofaCalculator,

@@ -1,9 +1,9 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import { DrugSolventLookup } from './DrugSolventLookup';
 import { solventMeta } from './meta';
 
 // A look-up: the form filters the table itself and holds no single result to record.
-export const solventEntry: CalculatorEntry<Record<string, never>, Record<string, never>> = {
+export const solventTool: CalculatorTool<Record<string, never>, Record<string, never>> = {
   meta: solventMeta,
   calculate: () => ({}),
   Component: DrugSolventLookup,

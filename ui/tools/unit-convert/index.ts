@@ -1,11 +1,19 @@
-import type { CalculatorEntry } from '../../lib/calculator';
+import type { CalculatorTool } from '../../lib/calculator';
 import { unitConvertChartNote } from './chartNote';
-import { convertUnit, type UnitConversionInput, type UnitConversionResult } from './convert';
+import {
+  convertUnit,
+  unitCategories,
+  type UnitConversionInput,
+  type UnitConversionResult,
+} from './convert';
 import { unitConvertMeta } from './meta';
 import { UnitConvertCalculator } from './UnitConvertCalculator';
 
-export const unitConvertEntry: CalculatorEntry<UnitConversionInput, UnitConversionResult> = {
-  meta: unitConvertMeta,
+// The categories stay out of the descriptor the home screen's script carries.
+const meta = { ...unitConvertMeta, categories: unitCategories };
+
+export const unitConvertTool: CalculatorTool<UnitConversionInput, UnitConversionResult> = {
+  meta,
   calculate: convertUnit,
   Component: UnitConvertCalculator,
   chartNote: unitConvertChartNote,

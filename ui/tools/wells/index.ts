@@ -1,4 +1,4 @@
-import type { CalculatorEntry, ScoreScale } from '../../lib/calculator';
+import type { CalculatorTool, ScoreScale } from '../../lib/calculator';
 import type { ScoreItem } from '../../lib/scoring';
 import {
   calculateWells,
@@ -26,7 +26,7 @@ function scaleOf(variant: WellsVariant): ScoreScale<WellsResult> {
   };
 }
 
-export const wellsEntry: CalculatorEntry<WellsInput, WellsResult> = {
+export const wellsTool: CalculatorTool<WellsInput, WellsResult> = {
   meta: wellsMeta,
   calculate: calculateWells,
   Component: WellsCalculator,
