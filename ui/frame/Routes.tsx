@@ -28,7 +28,9 @@ export function Routes() {
       <Route path="/abbrev" component={AbbreviationScreen} />
       <Route path="/nav" component={ResourceNavScreen} />
       <Route path="/settings" component={SettingsScreen} />
-      <Route component={NotFound} />
+      <Route>
+        <NotFound />
+      </Route>
     </Switch>
   );
 }
