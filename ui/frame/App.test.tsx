@@ -5,8 +5,16 @@ import { Router } from 'wouter-preact';
 import { memoryLocation } from 'wouter-preact/memory-location';
 import { App } from './App';
 import { getCalculatorById } from './registry';
+import { AbbreviationScreen, ResourceNavScreen, SettingsScreen, UnitConvertScreen } from './Routes';
 
-beforeAll(() => getCalculatorById('bmi')!.load());
+beforeAll(() =>
+  Promise.all([
+    getCalculatorById('bmi')!.load(),
+    ...[AbbreviationScreen, ResourceNavScreen, SettingsScreen, UnitConvertScreen].map((screen) =>
+      screen.preload(),
+    ),
+  ]),
+);
 
 function renderAt(path: string) {
   vi.spyOn(window, 'scrollTo').mockImplementation(() => {});

@@ -1,9 +1,10 @@
 import { render, screen, within } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { Router } from 'wouter-preact';
 import { memoryLocation } from 'wouter-preact/memory-location';
 import { App } from '../App';
+import { SettingsScreen } from '../Routes';
 import { useHistoryStore } from '../stores/historyStore';
 import { useSearchStore } from '../stores/searchStore';
 import { useSettingsStore } from '../stores/settingsStore';
@@ -22,6 +23,12 @@ const storedSettings = () => JSON.parse(localStorage.getItem('quorvex-settings')
 const themeButton = (name: string) => screen.getByRole('button', { name });
 const clearButton = () => screen.getByRole('button', { name: '清除最近使用' });
 const dialog = () => screen.queryByRole('alertdialog');
+
+// The screen comes in a chunk of its own; awaited, not returned, since a
+// function handed back from beforeAll would be run as its teardown.
+beforeAll(async () => {
+  await SettingsScreen.preload();
+});
 
 beforeEach(() => {
   useSearchStore.setState(useSearchStore.getInitialState(), true);

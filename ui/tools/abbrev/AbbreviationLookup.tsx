@@ -3,6 +3,7 @@ import { pageStorage } from '../../lib/storage';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   abbreviationCategories,
+  abbreviationTable,
   type AbbreviationCategoryFilter,
   type AbbreviationEntry,
 } from './abbreviations';
@@ -33,6 +34,10 @@ export interface AbbreviationLookupProps {
 const ALL_COLOR = '#3b82f6';
 
 const categoryById = new Map(abbreviationCategories.map((category) => [category.id, category]));
+
+// A card's key is its row of the table: filtering then keeps the cards that stay
+// shown instead of rebuilding every card whose place in its group moved.
+const rowOf = new Map(abbreviationTable.map((entry, row) => [entry, row]));
 
 function SearchIcon({ className }: { className: string }) {
   return (
@@ -261,9 +266,9 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
               <div class="letter-header" id={`letter-${group.key}`}>
                 {group.key}
               </div>
-              {group.entries.map((entry, index) => (
+              {group.entries.map((entry) => (
                 <EntryCard
-                  key={`${entry.abbreviation}-${entry.category}-${index}`}
+                  key={rowOf.get(entry)}
                   entry={entry}
                   bookmarked={bookmarkSet.has(entry.abbreviation)}
                   onToggle={(abbreviation) =>
