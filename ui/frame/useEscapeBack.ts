@@ -1,6 +1,6 @@
 import { useEffect } from 'preact/hooks';
 
-// Fields whose typed value Esc would clear, or that the user is editing.
+// Input types that hold no typed text: Esc on them still goes back.
 const NOT_TEXT = new Set([
   'button',
   'checkbox',
