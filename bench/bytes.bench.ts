@@ -1,24 +1,12 @@
 // The documents each screen loads, raw and as the host stores them (Brotli
 // quality 11), from a fresh page load per route. Run with `make bench`.
 
-import { chromium, type Browser } from '@playwright/test';
 import { brotliCompressSync, constants } from 'node:zlib';
-import { afterAll, beforeAll, expect, test } from 'vitest';
+import { expect, test } from 'vitest';
 import { calculatorRegistry } from '../ui/frame/registry';
-import { launchBrowser, printTable, serveQuorvex } from './page';
+import { printTable, servedChromium } from './page';
 
-let stop: () => Promise<void>;
-let baseURL: string;
-let browser: Browser;
-
-beforeAll(async () => {
-  ({ baseURL, stop } = await serveQuorvex());
-  browser = await launchBrowser(chromium);
-});
-afterAll(async () => {
-  await browser?.close();
-  await stop?.();
-});
+const served = servedChromium();
 
 const brotliSize = (bytes: Buffer) =>
   brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
@@ -32,13 +20,14 @@ test('bytes per route', async () => {
     '/unit-convert',
     '/abbrev',
     '/nav',
+    '/settings',
   ];
   const rows: string[][] = [];
   for (const route of routes) {
-    const page = await browser.newPage();
+    const page = await served.browser.newPage();
     const bodies: Promise<Buffer>[] = [];
     page.on('response', (response) => bodies.push(response.body()));
-    await page.goto(baseURL + route);
+    await page.goto(served.baseURL + route);
     // The screen is drawn once its chunks are in: a tool's disclaimer follows its form.
     const drawn = route.startsWith('/calc/') ? '.calc-page__disclaimer' : '.app > *';
     await page.locator(drawn).first().waitFor({ state: 'attached' });

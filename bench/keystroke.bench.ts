@@ -2,26 +2,15 @@
 // CPU slowdown, against a bare <input> on a blank page measured the same way
 // in the same browser. Run with `make bench`.
 
-import { chromium, type Browser, type Page } from '@playwright/test';
-import { afterAll, beforeAll, expect, test } from 'vitest';
+import type { Page } from '@playwright/test';
+import { expect, test } from 'vitest';
 import { calculatorRegistry } from '../ui/frame/registry';
-import { launchBrowser, median, printTable, serveQuorvex } from './page';
+import { median, printTable, servedChromium } from './page';
 
 const SLOWDOWN = 4;
 const KEYSTROKES = 7;
 
-let stop: () => Promise<void>;
-let baseURL: string;
-let browser: Browser;
-
-beforeAll(async () => {
-  ({ baseURL, stop } = await serveQuorvex());
-  browser = await launchBrowser(chromium);
-});
-afterAll(async () => {
-  await browser?.close();
-  await stop?.();
-});
+const served = servedChromium();
 
 /**
  * Arms a one-shot listener for the next input or click: from that event's
@@ -107,7 +96,7 @@ async function keystrokeToFrame(page: Page, action: Action): Promise<number> {
 }
 
 async function throttledPage(): Promise<Page> {
-  const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+  const page = await served.browser.newPage({ viewport: { width: 800, height: 600 } });
   const session = await page.context().newCDPSession(page);
   await session.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
   return page;
@@ -131,7 +120,7 @@ test('keystroke to next frame, per tool', async () => {
   rows.push(['bare <input>, a click (baseline)', bare.click.toFixed(1), '', 'click']);
 
   for (const { meta } of calculatorRegistry) {
-    await page.goto(`${baseURL}/calc/${meta.id}`);
+    await page.goto(`${served.baseURL}/calc/${meta.id}`);
     await page.locator('.calc-page__disclaimer').waitFor({ state: 'attached' });
     await settle(page);
     const action = await actionOf(page);

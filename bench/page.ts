@@ -1,28 +1,29 @@
 // What the page benchmarks share: the served executable, Debian's Chromium,
 // and printing their tables.
 
-import type { BrowserType } from '@playwright/test';
+import { chromium, type Browser } from '@playwright/test';
+import { afterAll, beforeAll } from 'vitest';
+import { chromiumLaunchOptions } from '../tests/e2e/chromium';
 import startServing from '../tests/e2e/serve-quorvex';
 
-/** `build/quorvex --serve` on a free loopback port: its address and how to stop it. */
-export async function serveQuorvex(): Promise<{ baseURL: string; stop: () => Promise<void> }> {
-  const stop = await startServing();
-  return { baseURL: process.env.QUORVEX_URL!.replace(/\/$/, ''), stop };
-}
-
-export const launchBrowser = (type: BrowserType) =>
-  type.launch({
-    executablePath: '/usr/bin/chromium',
-    args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
+/**
+ * `build/quorvex --serve` on a free loopback port and Chromium, started before
+ * the file's benchmarks and stopped after them. Read the fields inside a test.
+ */
+export function servedChromium() {
+  const served = { baseURL: '', browser: undefined as unknown as Browser };
+  let stop: (() => Promise<void>) | undefined;
+  beforeAll(async () => {
+    stop = await startServing();
+    served.baseURL = process.env.QUORVEX_URL!.replace(/\/$/, '');
+    served.browser = await chromium.launch(chromiumLaunchOptions);
   });
+  afterAll(async () => {
+    await served.browser?.close();
+    await stop?.();
+  });
+  return served;
+}
 
 export const median = (values: readonly number[]) =>
   [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];

@@ -1,4 +1,5 @@
 import { defineConfig } from '@playwright/test';
+import { chromiumLaunchOptions } from './chromium';
 
 // Runs against the real executable serving its embedded documents
 // (`quorvex --serve 127.0.0.1:0`), in Debian's Chromium.
@@ -14,17 +15,6 @@ export default defineConfig({
     baseURL: process.env.QUORVEX_URL,
     viewport: { width: 800, height: 600 },
     locale: 'zh-CN',
-    launchOptions: {
-      executablePath: '/usr/bin/chromium',
-      args: [
-        '--no-sandbox',
-        '--disable-gpu',
-        '--disable-quic',
-        '--no-first-run',
-        '--disable-background-networking',
-        '--disable-component-update',
-        '--disable-sync',
-      ],
-    },
+    launchOptions: chromiumLaunchOptions,
   },
 });
