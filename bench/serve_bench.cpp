@@ -2,7 +2,6 @@
 // clients asking for a small document, next to one client asking alone (the
 // baseline of the same run). Usage: serve_bench PATH/TO/quorvex
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <signal.h>
@@ -13,16 +12,16 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "loopback.hpp"
 
 namespace {
 
@@ -52,17 +51,11 @@ Server spawn_server(const char* executable) {
     _exit(127);
   }
   close(pipe_fds[1]);
-  std::string line;
-  char c = 0;
-  while (read(pipe_fds[0], &c, 1) == 1 && c != '\n') line += c;
+  const auto line = quorvex::loopback::read_line(pipe_fds[0]);
   close(pipe_fds[0]);
-  const auto colon = line.rfind(':');
-  unsigned port = 0;
-  if (colon == std::string::npos ||
-      std::from_chars(line.data() + colon + 1, line.data() + line.size(), port).ec != std::errc{}) {
-    throw std::runtime_error("the server printed no address: " + line);
-  }
-  return {pid, static_cast<std::uint16_t>(port)};
+  const auto port = quorvex::loopback::port_of(line);
+  if (port == 0) throw std::runtime_error("the server printed no address: " + line);
+  return {pid, port};
 }
 
 long rss_kib(pid_t pid) {
@@ -80,14 +73,7 @@ long rss_kib(pid_t pid) {
 }
 
 int connect_to(std::uint16_t port) {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-    throw std::runtime_error(std::string("connect failed: ") + std::strerror(errno));
-  }
+  const int fd = quorvex::loopback::connect_to(port);
   const int one = 1;
   setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   return fd;

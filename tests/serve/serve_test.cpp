@@ -3,9 +3,7 @@
 
 #include "serve.hpp"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -24,6 +22,7 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "loopback.hpp"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -70,14 +69,7 @@ Process spawn_quorvex(const std::string& address) {
 }
 
 int connect_to(std::uint16_t port) {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-    throw std::runtime_error("cannot connect");
-  }
+  const int fd = quorvex::loopback::connect_to(port);
   // A server that waits instead of answering fails the read, not the clock.
   const timeval timeout{3, 0};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
@@ -183,12 +175,9 @@ class Serve : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     server_ = spawn_quorvex("127.0.0.1:0");
-    std::string line;
-    char c = 0;
-    while (read(server_.out, &c, 1) == 1 && c != '\n') line += c;
-    const auto colon = line.rfind(':');
+    const auto line = quorvex::loopback::read_line(server_.out);
     ASSERT_TRUE(line.starts_with("Serving Quorvex on http://127.0.0.1:")) << line;
-    port_ = static_cast<std::uint16_t>(std::stoi(line.substr(colon + 1)));
+    port_ = quorvex::loopback::port_of(line);
   }
 
   static void TearDownTestSuite() {
@@ -490,8 +479,7 @@ TEST_F(Serve, RefusesAPortThatIsTaken) {
 TEST(HeadDeadline, CutsAClientThatKeepsTricklingItsHead) {
   quorvex::DocumentServer server(quorvex::bundled_assets(), {"127.0.0.1", 0},
                                  {.head_deadline = 400ms});
-  const auto url = server.url();
-  const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+  const auto port = quorvex::loopback::port_of(server.url());
   std::jthread loop([&server](std::stop_token stop) { server.run(stop); });
 
   const int fd = connect_to(port);

@@ -1,0 +1,58 @@
+#pragma once
+
+// What the serve tests and the serve benchmark share to reach a
+// `quorvex --serve` process on loopback.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quorvex::loopback {
+
+// The next line `fd` gives, without its newline (a byte at a time, so nothing
+// after it is taken from the stream).
+inline std::string read_line(int fd) {
+  std::string line;
+  char c = 0;
+  while (read(fd, &c, 1) == 1 && c != '\n') line += c;
+  return line;
+}
+
+// The port of "http://HOST:PORT/", also at the end of the line the server
+// prints once it listens; 0 when the text names none.
+inline std::uint16_t port_of(std::string_view url) {
+  const auto colon = url.rfind(':');
+  unsigned port = 0;
+  if (colon == std::string_view::npos ||
+      std::from_chars(url.data() + colon + 1, url.data() + url.size(), port).ec != std::errc{} ||
+      port > 65535) {
+    return 0;
+  }
+  return static_cast<std::uint16_t>(port);
+}
+
+// A socket connected to 127.0.0.1:`port`; throws when nothing listens there.
+inline int connect_to(std::uint16_t port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    const int error = errno;
+    close(fd);
+    throw std::runtime_error(std::string("cannot connect: ") + std::strerror(error));
+  }
+  return fd;
+}
+
+}  // namespace quorvex::loopback
