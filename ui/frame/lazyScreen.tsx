@@ -1,6 +1,7 @@
 import type { ComponentType } from 'preact';
 import { useLayoutEffect, useState } from 'preact/hooks';
 import { createLoader, type Loader } from '../lib/loader';
+import { useEscapeBack } from './useEscapeBack';
 
 type Loading<T> = { state: 'loading' } | { state: 'loaded'; value: T } | { state: 'failed' };
 
@@ -49,11 +50,13 @@ export function LoadFailed() {
 /**
  * A route's screen from a chunk of its own. Until it arrives the frame stays
  * empty, as it is for the moment a page takes to start, rather than flashing
- * a notice for the few milliseconds an embedded chunk takes.
+ * a notice for the few milliseconds an embedded chunk takes. Esc goes back
+ * from the first frame, while the chunk loads too, and also when it failed.
  */
 export function lazyScreen(importScreen: () => Promise<ComponentType>) {
   const loader = createLoader(importScreen);
   function LazyScreen() {
+    useEscapeBack();
     const loading = useLoaded(loader);
     if (loading.state === 'failed') return <LoadFailed />;
     if (loading.state === 'loading') return null;

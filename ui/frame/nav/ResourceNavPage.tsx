@@ -1,5 +1,4 @@
 import { useState } from 'preact/hooks';
-import { useEscapeBack } from '../useEscapeBack';
 import { filterResources } from './filterResources';
 import { resourceCategories } from './resources';
 import './nav.css';
@@ -9,7 +8,6 @@ import './nav.css';
  * which the host hands to the system's default browser.
  */
 export function ResourceNavPage() {
-  useEscapeBack();
   const [searchText, setSearchText] = useState('');
   const categories = filterResources(resourceCategories, searchText);
 

@@ -5,7 +5,6 @@ import { OptionRow } from '../../styles/OptionRow';
 import { useHistoryStore } from '../stores/historyStore';
 import { useSearchStore } from '../stores/searchStore';
 import { useSettingsStore } from '../stores/settingsStore';
-import { useEscapeBack } from '../useEscapeBack';
 import { ConfirmDialog } from './ConfirmDialog';
 import './settings.css';
 
@@ -20,7 +19,6 @@ const CLEARED_NOTICE_MS = 2500;
 
 /** The user's settings: theme, the department the home screen starts on, and clearing the recent tools. */
 export function SettingsPage() {
-  useEscapeBack();
   const { theme, defaultDepartment, setTheme, setDefaultDepartment } = useSettingsStore();
   const clearHistory = useHistoryStore((state) => state.clearHistory);
   const clearRecentCalcs = useSearchStore((state) => state.clearRecentCalcs);

@@ -1,7 +1,6 @@
 import { useState } from 'preact/hooks';
 import type { AbbreviationCategoryFilter } from '../../tools/abbrev/abbreviations';
 import { SearchBar } from '../home/SearchBar';
-import { useEscapeBack } from '../useEscapeBack';
 import {
   abbreviationPageCategories,
   anchorOf,
@@ -12,7 +11,6 @@ import {
 import './standalone.css';
 
 export function AbbreviationPage() {
-  useEscapeBack();
   const [searchText, setSearchText] = useState('');
   const [category, setCategory] = useState<AbbreviationCategoryFilter>('all');
   const entries = filterAbbreviations(searchText, category);

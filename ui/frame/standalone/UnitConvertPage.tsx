@@ -4,7 +4,6 @@ import { readDecimal } from '../../lib/read';
 import { roundTo } from '../../lib/round';
 import { convertUnit, unitLabel } from '../../tools/unit-convert/convert';
 import { CalculatorCard } from '../home/CalculatorCard';
-import { useEscapeBack } from '../useEscapeBack';
 import { conversionPairs, type ConversionPair } from './conversionPairs';
 import { relatedTools, openToolByPageLoad } from './related';
 import './standalone.css';
@@ -40,7 +39,6 @@ export function convertPair(
 }
 
 export function UnitConvertPage() {
-  useEscapeBack();
   const [pairIndex, setPairIndex] = useState(0);
   const [valueText, setValueText] = useState('');
   const [fromUnit, setFromUnit] = useState('');
