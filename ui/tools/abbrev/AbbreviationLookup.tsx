@@ -1,4 +1,5 @@
 import { useEffect, useMemo, useState } from 'preact/hooks';
+import { memo, useStableHandler } from '../../lib/memo';
 import { pageStorage } from '../../lib/storage';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
@@ -117,7 +118,8 @@ interface EntryCardProps {
   onToggle: (abbreviation: string) => void;
 }
 
-function EntryCard({ entry, bookmarked, onToggle }: EntryCardProps) {
+// Memoised: a keystroke in the search box redraws only the cards it adds.
+const EntryCard = memo(function EntryCard({ entry, bookmarked, onToggle }: EntryCardProps) {
   const category = categoryById.get(entry.category);
   const tooltip = bookmarked ? '取消收藏' : '添加收藏';
   return (
@@ -142,7 +144,7 @@ function EntryCard({ entry, bookmarked, onToggle }: EntryCardProps) {
       </button>
     </div>
   );
-}
+});
 
 export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
   const [searchTerm, setSearchTerm] = useState('');
@@ -173,6 +175,9 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
     setBookmarks(next);
     saveBookmarks(pageStorage, next);
   };
+  const toggleCard = useStableHandler((abbreviation: string) =>
+    changeBookmarks(toggleBookmark(bookmarks, abbreviation)),
+  );
 
   return (
     <div class="abbrev-lookup">
@@ -271,9 +276,7 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
                   key={rowOf.get(entry)}
                   entry={entry}
                   bookmarked={bookmarkSet.has(entry.abbreviation)}
-                  onToggle={(abbreviation) =>
-                    changeBookmarks(toggleBookmark(bookmarks, abbreviation))
-                  }
+                  onToggle={toggleCard}
                 />
               ))}
             </div>

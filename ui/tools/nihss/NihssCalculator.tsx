@@ -1,4 +1,5 @@
-import { useMemo, useState } from 'preact/hooks';
+import { useCallback, useMemo, useState } from 'preact/hooks';
+import { memo } from '../../lib/memo';
 import { bandOf, isOffered } from '../../lib/scoring';
 import { useResult } from '../../lib/useResult';
 import { ChartNote } from '../../styles/ChartNote';
@@ -70,16 +71,21 @@ export function NihssCalculator({ initialInput, onResult }: NihssCalculatorProps
     [scores],
   );
   const result = useResult(input, calculateNihss, onResult);
+  const choose = useCallback(
+    (field: NihssField, value: number) => setScores((current) => ({ ...current, [field]: value })),
+    [],
+  );
 
   const section = (item: NihssItem) => (
     <NihssItemSection
       key={item.key}
+      field={item.key}
       title={item.title}
       subtitle={item.subtitle}
       score={scores[item.key]}
       maximum={maximumOf(item)}
       options={item.options}
-      onChoose={(value) => setScores((current) => ({ ...current, [item.key]: value }))}
+      onChoose={choose}
     />
   );
 
@@ -112,6 +118,7 @@ export function NihssCalculator({ initialInput, onResult }: NihssCalculatorProps
 }
 
 interface NihssItemSectionProps {
+  field: NihssField;
   title: string;
   subtitle: string;
   score: number;
@@ -119,11 +126,16 @@ interface NihssItemSectionProps {
   /** In order of value. */
   options: readonly NihssOption[];
   /** Called with the value of an option that is chosen, never again for the chosen one. */
-  onChoose: (value: number) => void;
+  onChoose: (field: NihssField, value: number) => void;
 }
 
-/** One examined item: a header with its score out of its maximum that folds away the options and criteria. */
-export function NihssItemSection({
+/**
+ * One examined item: a header with its score out of its maximum that folds
+ * away the options and criteria. Memoised, so a choice redraws its own item
+ * rather than all fifteen.
+ */
+const NihssItemSection = memo(function NihssItemSection({
+  field,
   title,
   subtitle,
   score,
@@ -150,7 +162,7 @@ export function NihssItemSection({
         label={title}
         options={options}
         value={score}
-        onChange={onChoose}
+        onChange={(value) => onChoose(field, value)}
         class="nihss-options"
         optionClass="nihss-option"
         activeClass="nihss-option--active"
@@ -175,7 +187,7 @@ export function NihssItemSection({
       </div>
     </CollapsibleSection>
   );
-}
+});
 
 function ResultPanel({ input, result }: { input: NihssInput; result: NihssResult }) {
   const { levelClass } = bandOf(NIHSS_LEVELS, result.totalScore);

@@ -1,0 +1,33 @@
+import { render } from '@testing-library/preact';
+import { describe, expect, it, vi } from 'vitest';
+import { memo, useStableHandler } from './memo';
+
+describe('memo', () => {
+  it('redraws only when a prop is no longer the same value', () => {
+    const draw = vi.fn(({ label }: { label: string; extra?: number }) => <p>{label}</p>);
+    const Row = memo(draw);
+    const { container, rerender } = render(<Row label="a" />);
+    rerender(<Row label="a" />);
+    expect(draw).toHaveBeenCalledTimes(1);
+
+    rerender(<Row label="b" />);
+    rerender(<Row label="b" extra={1} />);
+    rerender(<Row label="b" />);
+    expect(draw).toHaveBeenCalledTimes(4);
+    expect(container).toHaveTextContent('b');
+  });
+});
+
+describe('useStableHandler', () => {
+  it('keeps one identity and calls the handler of the latest draw', () => {
+    const seen: ((value: number) => number)[] = [];
+    function Holder({ offset }: { offset: number }) {
+      seen.push(useStableHandler((value: number) => value + offset));
+      return null;
+    }
+    const { rerender } = render(<Holder offset={1} />);
+    rerender(<Holder offset={10} />);
+    expect(seen[1]).toBe(seen[0]);
+    expect(seen[0](5)).toBe(15);
+  });
+});

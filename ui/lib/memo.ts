@@ -1,0 +1,43 @@
+import { Component, h, type FunctionComponent } from 'preact';
+import { useCallback, useLayoutEffect, useRef } from 'preact/hooks';
+
+function sameProps(before: object, after: object): boolean {
+  const keys = Object.keys(before);
+  if (keys.length !== Object.keys(after).length) return false;
+  return keys.every(
+    (key) => key in after && Object.is(before[key as keyof object], after[key as keyof object]),
+  );
+}
+
+/**
+ * `Draw` redrawn only when one of its props is no longer the same value.
+ * For the parts of a long form or list that most changes leave alone: a
+ * keystroke then redraws what it changed instead of every row. Callbacks
+ * handed to it must keep their identity (see `useStableHandler`).
+ */
+export function memo<P extends object>(Draw: FunctionComponent<P>): FunctionComponent<P> {
+  class Memo extends Component<P> {
+    shouldComponentUpdate(next: P) {
+      return !sameProps(this.props, next);
+    }
+    render(props: P) {
+      return h(Draw, props);
+    }
+  }
+  return Memo as unknown as FunctionComponent<P>;
+}
+
+/**
+ * A function that keeps its identity for the component's life and always
+ * calls the latest `handler`, so a memoised child is not redrawn because a
+ * new closure was made for it.
+ */
+export function useStableHandler<A extends unknown[], R>(
+  handler: (...args: A) => R,
+): (...args: A) => R {
+  const latest = useRef(handler);
+  useLayoutEffect(() => {
+    latest.current = handler;
+  });
+  return useCallback((...args: A) => latest.current(...args), []);
+}
