@@ -146,8 +146,51 @@ const EntryCard = memo(function EntryCard({ entry, bookmarked, onToggle }: Entry
   );
 });
 
+interface EntryListProps {
+  shown: AbbreviationEntry[];
+  bookmarks: ReadonlySet<string>;
+  onToggle: (abbreviation: string) => void;
+}
+
+// Memoised: a keystroke redraws the search box in its own frame, and the list
+// only once the list's entries have changed.
+const EntryList = memo(function EntryList({ shown, bookmarks, onToggle }: EntryListProps) {
+  const groups = groupByInitial(shown);
+  return (
+    <div class="abbrev-list">
+      {groups.length === 0 ? (
+        <div class="empty-state">
+          <SearchIcon className="empty-icon" />
+          <p>未找到匹配的缩略词</p>
+          <p>尝试调整搜索词或筛选条件</p>
+        </div>
+      ) : (
+        groups.map((group) => (
+          <div key={group.key} class="letter-group">
+            <div class="letter-header" id={`letter-${group.key}`}>
+              {group.key}
+            </div>
+            {group.entries.map((entry) => (
+              <EntryCard
+                key={rowOf.get(entry)}
+                entry={entry}
+                bookmarked={bookmarks.has(entry.abbreviation)}
+                onToggle={onToggle}
+              />
+            ))}
+          </div>
+        ))
+      )}
+    </div>
+  );
+});
+
 export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
   const [searchTerm, setSearchTerm] = useState('');
+  // The list follows the search box one frame later: the typed letter shows at
+  // once, and letters typed faster than the list redraws skip the lists between.
+  const [listedTerm, setListedTerm] = useState(searchTerm);
+  useEffect(() => setListedTerm(searchTerm), [searchTerm]);
   const [category, setCategory] = useState<AbbreviationCategoryFilter>('all');
   const [bookmarks, setBookmarks] = useState<string[]>(() => loadBookmarks(pageStorage));
   const [bookmarksOnly, setBookmarksOnly] = useState(false);
@@ -155,13 +198,15 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
   const indexLetters = useMemo(() => abbreviationIndexLetters(), []);
 
   const result = useMemo(
-    () => searchAbbreviations({ searchTerm, category }),
-    [searchTerm, category],
+    () => searchAbbreviations({ searchTerm: listedTerm, category }),
+    [listedTerm, category],
   );
   const bookmarkSet = useMemo(() => new Set(bookmarks), [bookmarks]);
   const view = { bookmarksOnly, bookmarks: bookmarkSet, letter };
-  const shown = applyView(result.entries, view);
-  const groups = groupByInitial(shown);
+  const shown = useMemo(
+    () => applyView(result.entries, { bookmarksOnly, bookmarks: bookmarkSet, letter }),
+    [result, bookmarksOnly, bookmarkSet, letter],
+  );
 
   useEffect(() => {
     onCalculate?.({
@@ -258,31 +303,7 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
 
       <div class="results-summary">{summaryText(result, view, shown.length)}</div>
 
-      <div class="abbrev-list">
-        {groups.length === 0 ? (
-          <div class="empty-state">
-            <SearchIcon className="empty-icon" />
-            <p>未找到匹配的缩略词</p>
-            <p>尝试调整搜索词或筛选条件</p>
-          </div>
-        ) : (
-          groups.map((group) => (
-            <div key={group.key} class="letter-group">
-              <div class="letter-header" id={`letter-${group.key}`}>
-                {group.key}
-              </div>
-              {group.entries.map((entry) => (
-                <EntryCard
-                  key={rowOf.get(entry)}
-                  entry={entry}
-                  bookmarked={bookmarkSet.has(entry.abbreviation)}
-                  onToggle={toggleCard}
-                />
-              ))}
-            </div>
-          ))
-        )}
-      </div>
+      <EntryList shown={shown} bookmarks={bookmarkSet} onToggle={toggleCard} />
     </div>
   );
 }

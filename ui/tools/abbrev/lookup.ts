@@ -43,6 +43,21 @@ const collator = new Intl.Collator('en');
 export const compareAbbreviations = (left: string, right: string): number =>
   collator.compare(left, right);
 
+// Each table is sorted once, not on every keystroke; filtering keeps the
+// order. Array sort is stable: equal abbreviations keep their stored order.
+const sortedTables = new WeakMap<readonly AbbreviationEntry[], AbbreviationEntry[]>();
+
+function sortedOnce(table: readonly AbbreviationEntry[]): AbbreviationEntry[] {
+  let sorted = sortedTables.get(table);
+  if (!sorted) {
+    sorted = [...table].sort((left, right) =>
+      compareAbbreviations(left.abbreviation, right.abbreviation),
+    );
+    sortedTables.set(table, sorted);
+  }
+  return sorted;
+}
+
 const initialOf = (entry: AbbreviationEntry) => entry.abbreviation.charAt(0).toUpperCase();
 
 export function searchAbbreviations(
@@ -50,16 +65,12 @@ export function searchAbbreviations(
   table: readonly AbbreviationEntry[] = abbreviationTable,
 ): AbbreviationSearchResult {
   const term = searchTerm.trim().toLowerCase();
-  const matching = table.filter(
+  const entries = sortedOnce(table).filter(
     (entry) =>
       (category === '' || category === 'all' || entry.category === category) &&
       (term === '' ||
         entry.abbreviation.toLowerCase().includes(term) ||
         entry.fullName.toLowerCase().includes(term)),
-  );
-  // Array sort is stable: equal abbreviations keep their stored order.
-  const entries = matching.sort((left, right) =>
-    compareAbbreviations(left.abbreviation, right.abbreviation),
   );
   return { entries, totalCount: table.length, filteredCount: entries.length };
 }
