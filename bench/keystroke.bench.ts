@@ -2,13 +2,17 @@
 // CPU slowdown, against a bare <input> on a blank page measured the same way
 // in the same browser. Run with `make bench`.
 
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
 import type { Page } from '@playwright/test';
 import { expect, test } from 'vitest';
 import { calculatorRegistry } from '../ui/frame/registry';
 import { median, printTable, servedChromium } from './page';
 
 const SLOWDOWN = 4;
-const KEYSTROKES = 7;
+// Single frames at 4× slowdown vary by several milliseconds from run to run,
+// so each median is taken over many rounds.
+const KEYSTROKES = 21;
 
 const served = servedChromium();
 
@@ -68,8 +72,8 @@ async function actionOf(page: Page): Promise<Action> {
   });
 }
 
-/** Median milliseconds from a keystroke or click to the next frame. */
-async function keystrokeToFrame(page: Page, action: Action): Promise<number> {
+/** Milliseconds from each keystroke or click to the next frame. */
+async function keystrokeToFrame(page: Page, action: Action): Promise<number[]> {
   const scope = page.locator('.calc-page__content, body').first();
   const times: number[] = [];
   for (let round = 0; round < KEYSTROKES; round++) {
@@ -92,7 +96,7 @@ async function keystrokeToFrame(page: Page, action: Action): Promise<number> {
       ),
     );
   }
-  return median(times);
+  return times;
 }
 
 async function throttledPage(): Promise<Page> {
@@ -103,41 +107,60 @@ async function throttledPage(): Promise<Page> {
 }
 
 test('keystroke to next frame, per tool', async () => {
+  const { keystrokeOverBaselineMs: target } = JSON.parse(
+    await readFile(path.join(import.meta.dirname, 'targets.json'), 'utf8'),
+  ) as { keystrokeOverBaselineMs: number };
   const rows: string[][] = [];
   const page = await throttledPage();
 
   // A click passes through more of the browser's input handling than a key,
-  // so tools answering a click are set against a bare click.
-  await page.setContent('<input type="number"><input type="checkbox"><input type="checkbox">');
-  const bare = {
-    type: await keystrokeToFrame(page, { kind: 'type', key: '5', selector: 'input >> nth=0' }),
-    click: await keystrokeToFrame(page, {
-      kind: 'click',
-      selectors: ['input >> nth=1', 'input >> nth=2'],
-    }),
+  // so tools answering a click are set against a bare click. The bare page is
+  // measured before and after the tools, so that the baseline spans the run.
+  const bareKey: number[] = [];
+  const bareClick: number[] = [];
+  const measureBare = async () => {
+    await page.setContent('<input type="number"><input type="checkbox"><input type="checkbox">');
+    bareKey.push(
+      ...(await keystrokeToFrame(page, { kind: 'type', key: '5', selector: 'input >> nth=0' })),
+    );
+    bareClick.push(
+      ...(await keystrokeToFrame(page, {
+        kind: 'click',
+        selectors: ['input >> nth=1', 'input >> nth=2'],
+      })),
+    );
   };
-  rows.push(['bare <input>, a key (baseline)', bare.type.toFixed(1), '', 'key']);
-  rows.push(['bare <input>, a click (baseline)', bare.click.toFixed(1), '', 'click']);
 
+  await measureBare();
+  const tools: { id: string; ms: number; kind: Action['kind'] }[] = [];
   for (const { meta } of calculatorRegistry) {
     await page.goto(`${served.baseURL}/calc/${meta.id}`);
     await page.locator('.calc-page__disclaimer').waitFor({ state: 'attached' });
     await settle(page);
     const action = await actionOf(page);
-    const ms = await keystrokeToFrame(page, action);
-    const baseline = action.kind === 'type' ? bare.type : bare.click;
-    rows.push([
-      meta.id,
-      ms.toFixed(1),
-      (ms - baseline).toFixed(1),
-      action.kind === 'type' ? 'key' : 'click',
-    ]);
+    const ms = median(await keystrokeToFrame(page, action));
     expect(ms).toBeGreaterThan(0);
+    tools.push({ id: meta.id, ms, kind: action.kind });
+  }
+  await measureBare();
+
+  const bare = { type: median(bareKey), click: median(bareClick) };
+  rows.push(['bare <input>, a key (baseline)', bare.type.toFixed(1), '', 'key', '']);
+  rows.push(['bare <input>, a click (baseline)', bare.click.toFixed(1), '', 'click', '']);
+  for (const { id, ms, kind } of tools) {
+    const over = ms - bare[kind];
+    rows.push([
+      id,
+      ms.toFixed(1),
+      over.toFixed(1),
+      kind === 'type' ? 'key' : 'click',
+      over < target ? 'pass' : 'FAIL',
+    ]);
   }
   await page.close();
   printTable(
     `Keystroke → next frame, median of ${KEYSTROKES}, ${SLOWDOWN}× CPU slowdown (ms)`,
-    ['page', 'ms', 'over baseline', 'action'],
+    ['page', 'ms', 'over baseline', 'action', `< ${target} ms over`],
     rows,
   );
 });
