@@ -1,5 +1,10 @@
-import { useState } from 'preact/hooks';
-import type { AbbreviationCategoryFilter } from '../../tools/abbrev/abbreviations';
+import { useEffect, useMemo, useState } from 'preact/hooks';
+import { memo } from '../../lib/memo';
+import {
+  abbreviationTable,
+  type AbbreviationCategoryFilter,
+  type AbbreviationEntry,
+} from '../../tools/abbrev/abbreviations';
 import { SearchBar } from '../home/SearchBar';
 import {
   abbreviationPageCategories,
@@ -10,10 +15,59 @@ import {
 } from './abbreviationFilter';
 import './standalone.css';
 
+// A row's key is its place in the table (rows may repeat an abbreviation):
+// a search then keeps the rows that stay instead of rewriting every row.
+const rowOf = new Map(abbreviationTable.map((entry, row) => [entry, row]));
+
+// Memoised: a keystroke redraws the search box in its own frame, and the index
+// and list only once the rows have changed.
+const AbbreviationList = memo(function AbbreviationList({
+  entries,
+}: {
+  entries: AbbreviationEntry[];
+}) {
+  return (
+    <>
+      {entries.length > 0 && (
+        <nav class="abbrev-page__index">
+          {indexCharacters(entries).map((character) => (
+            <a key={character} class="abbrev-page__letter" href={`#${character}`}>
+              {character}
+            </a>
+          ))}
+        </nav>
+      )}
+
+      <div class="abbrev-page__list">
+        {entries.length === 0 ? (
+          <p class="abbrev-page__empty">未找到相关缩写</p>
+        ) : (
+          entries.map((entry) => (
+            <div key={rowOf.get(entry)} id={anchorOf(entry)} class="abbrev-page__item">
+              <div class="abbrev-page__line">
+                <span class="abbrev-page__abbrev">{entry.abbreviation}</span>
+                <span class="abbrev-page__fullname">{entry.fullName}</span>
+              </div>
+              <span class={`abbrev-page__badge abbrev-page__badge--${entry.category}`}>
+                {categoryName(entry.category)}
+              </span>
+              <p class="abbrev-page__desc">{entry.description}</p>
+            </div>
+          ))
+        )}
+      </div>
+    </>
+  );
+});
+
 export function AbbreviationPage() {
   const [searchText, setSearchText] = useState('');
+  // The list follows the search box one frame later: the typed letter shows at
+  // once, and letters typed faster than the list redraws skip the lists between.
+  const [listedText, setListedText] = useState(searchText);
+  useEffect(() => setListedText(searchText), [searchText]);
   const [category, setCategory] = useState<AbbreviationCategoryFilter>('all');
-  const entries = filterAbbreviations(searchText, category);
+  const entries = useMemo(() => filterAbbreviations(listedText, category), [listedText, category]);
 
   return (
     <div class="abbrev-page standalone-page">
@@ -39,35 +93,7 @@ export function AbbreviationPage() {
         ))}
       </div>
 
-      {entries.length > 0 && (
-        <nav class="abbrev-page__index">
-          {indexCharacters(entries).map((character) => (
-            <a key={character} class="abbrev-page__letter" href={`#${character}`}>
-              {character}
-            </a>
-          ))}
-        </nav>
-      )}
-
-      <div class="abbrev-page__list">
-        {entries.length === 0 ? (
-          <p class="abbrev-page__empty">未找到相关缩写</p>
-        ) : (
-          entries.map((entry, index) => (
-            // Rows may repeat an abbreviation, so the position keeps the keys apart.
-            <div key={index} id={anchorOf(entry)} class="abbrev-page__item">
-              <div class="abbrev-page__line">
-                <span class="abbrev-page__abbrev">{entry.abbreviation}</span>
-                <span class="abbrev-page__fullname">{entry.fullName}</span>
-              </div>
-              <span class={`abbrev-page__badge abbrev-page__badge--${entry.category}`}>
-                {categoryName(entry.category)}
-              </span>
-              <p class="abbrev-page__desc">{entry.description}</p>
-            </div>
-          ))
-        )}
-      </div>
+      <AbbreviationList entries={entries} />
     </div>
   );
 }
