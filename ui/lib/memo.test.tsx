@@ -1,6 +1,6 @@
 import { render } from '@testing-library/preact';
 import { describe, expect, it, vi } from 'vitest';
-import { memo, useStableHandler } from './memo';
+import { memo, useDeferredValue, useStableHandler } from './memo';
 
 describe('memo', () => {
   it('redraws only when a prop is no longer the same value', () => {
@@ -29,5 +29,18 @@ describe('useStableHandler', () => {
     rerender(<Holder offset={10} />);
     expect(seen[1]).toBe(seen[0]);
     expect(seen[0](5)).toBe(15);
+  });
+});
+
+describe('useDeferredValue', () => {
+  it('draws once more with the old value before the new one arrives', () => {
+    const drawn: string[] = [];
+    function Holder({ value }: { value: string }) {
+      drawn.push(`${value}:${useDeferredValue(value)}`);
+      return null;
+    }
+    const { rerender } = render(<Holder value="a" />);
+    rerender(<Holder value="ab" />);
+    expect(drawn).toEqual(['a:a', 'ab:a', 'ab:ab']);
   });
 });

@@ -1,5 +1,5 @@
 import { Component, h, type FunctionComponent } from 'preact';
-import { useCallback, useLayoutEffect, useRef } from 'preact/hooks';
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 
 function sameProps(before: object, after: object): boolean {
   const keys = Object.keys(before);
@@ -40,4 +40,16 @@ export function useStableHandler<A extends unknown[], R>(
     latest.current = handler;
   });
   return useCallback((...args: A) => latest.current(...args), []);
+}
+
+/**
+ * `value` one frame late: it changes after the frame that showed the change
+ * has been painted. A search box shows the typed letter at once and the long
+ * list it filters follows; letters typed faster than the list redraws skip
+ * the lists between.
+ */
+export function useDeferredValue<T>(value: T): T {
+  const [deferred, setDeferred] = useState(value);
+  useEffect(() => setDeferred(value), [value]);
+  return deferred;
 }

@@ -1,5 +1,5 @@
-import { useEffect, useMemo, useState } from 'preact/hooks';
-import { memo } from '../../lib/memo';
+import { useMemo, useState } from 'preact/hooks';
+import { memo, useDeferredValue } from '../../lib/memo';
 import {
   abbreviationTable,
   type AbbreviationCategoryFilter,
@@ -62,10 +62,7 @@ const AbbreviationList = memo(function AbbreviationList({
 
 export function AbbreviationPage() {
   const [searchText, setSearchText] = useState('');
-  // The list follows the search box one frame later: the typed letter shows at
-  // once, and letters typed faster than the list redraws skip the lists between.
-  const [listedText, setListedText] = useState(searchText);
-  useEffect(() => setListedText(searchText), [searchText]);
+  const listedText = useDeferredValue(searchText);
   const [category, setCategory] = useState<AbbreviationCategoryFilter>('all');
   const entries = useMemo(() => filterAbbreviations(listedText, category), [listedText, category]);
 

@@ -1,5 +1,5 @@
 import { useEffect, useMemo, useState } from 'preact/hooks';
-import { memo, useStableHandler } from '../../lib/memo';
+import { memo, useDeferredValue, useStableHandler } from '../../lib/memo';
 import { pageStorage } from '../../lib/storage';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
@@ -187,10 +187,7 @@ const EntryList = memo(function EntryList({ shown, bookmarks, onToggle }: EntryL
 
 export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
   const [searchTerm, setSearchTerm] = useState('');
-  // The list follows the search box one frame later: the typed letter shows at
-  // once, and letters typed faster than the list redraws skip the lists between.
-  const [listedTerm, setListedTerm] = useState(searchTerm);
-  useEffect(() => setListedTerm(searchTerm), [searchTerm]);
+  const listedTerm = useDeferredValue(searchTerm);
   const [category, setCategory] = useState<AbbreviationCategoryFilter>('all');
   const [bookmarks, setBookmarks] = useState<string[]>(() => loadBookmarks(pageStorage));
   const [bookmarksOnly, setBookmarksOnly] = useState(false);
