@@ -1,4 +1,4 @@
-import { render } from '@testing-library/preact';
+import { render, waitFor } from '@testing-library/preact';
 import { describe, expect, it, vi } from 'vitest';
 import { memo, useDeferredValue, useStableHandler } from './memo';
 
@@ -33,7 +33,7 @@ describe('useStableHandler', () => {
 });
 
 describe('useDeferredValue', () => {
-  it('draws once more with the old value before the new one arrives', () => {
+  it('draws with the old value first, then follows after a frame', async () => {
     const drawn: string[] = [];
     function Holder({ value }: { value: string }) {
       drawn.push(`${value}:${useDeferredValue(value)}`);
@@ -41,6 +41,20 @@ describe('useDeferredValue', () => {
     }
     const { rerender } = render(<Holder value="a" />);
     rerender(<Holder value="ab" />);
-    expect(drawn).toEqual(['a:a', 'ab:a', 'ab:ab']);
+    expect(drawn).toEqual(['a:a', 'ab:a']);
+    await waitFor(() => expect(drawn.at(-1)).toBe('ab:ab'));
+  });
+
+  it('leaves nothing scheduled once unmounted', async () => {
+    const drawn: string[] = [];
+    function Holder({ value }: { value: string }) {
+      drawn.push(useDeferredValue(value));
+      return null;
+    }
+    const { rerender, unmount } = render(<Holder value="a" />);
+    rerender(<Holder value="ab" />);
+    unmount();
+    await new Promise((resolve) => setTimeout(resolve, 150));
+    expect(drawn).toEqual(['a', 'a']);
   });
 });

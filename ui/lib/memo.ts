@@ -1,5 +1,5 @@
 import { Component, h, type FunctionComponent } from 'preact';
-import { useCallback, useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
+import { useCallback, useLayoutEffect, useRef, useState } from 'preact/hooks';
 
 function sameProps(before: object, after: object): boolean {
   const keys = Object.keys(before);
@@ -43,13 +43,30 @@ export function useStableHandler<A extends unknown[], R>(
 }
 
 /**
- * `value` one frame late: it changes after the frame that showed the change
- * has been painted. A search box shows the typed letter at once and the long
- * list it filters follows; letters typed faster than the list redraws skip
- * the lists between.
+ * `value` one frame late: it changes once the frame that showed the change has
+ * been painted. A search box shows the typed letter at once and the long list
+ * it filters follows; letters typed faster than the list redraws skip the
+ * lists between. Nothing is left scheduled once the component is gone.
  */
 export function useDeferredValue<T>(value: T): T {
   const [deferred, setDeferred] = useState(value);
-  useEffect(() => setDeferred(value), [value]);
+  useLayoutEffect(() => {
+    if (Object.is(value, deferred)) return;
+    let frame = 0;
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    // A task posted from the next animation frame runs after that frame's paint;
+    // the timer stands in for frames that a page in the background does not get.
+    const follow = () => {
+      cancelAnimationFrame(frame);
+      clearTimeout(timer);
+      timer = setTimeout(() => setDeferred(value));
+    };
+    frame = requestAnimationFrame(follow);
+    timer = setTimeout(follow, 100);
+    return () => {
+      cancelAnimationFrame(frame);
+      clearTimeout(timer);
+    };
+  }, [value]);
   return deferred;
 }

@@ -1,4 +1,4 @@
-import { render, screen } from '@testing-library/preact';
+import { render, screen, waitFor } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { Router } from 'wouter-preact';
@@ -99,9 +99,12 @@ describe('AbbreviationPage', () => {
     ).toEqual(new Set(['前缀']));
 
     await user.type(screen.getByPlaceholderText('搜索缩写或全称...'), 'hyper');
-    expect(items().map((item) => item.querySelector('.abbrev-page__abbrev')?.textContent)).toEqual([
-      'hyper-',
-    ]);
+    // The list follows the search box a frame later.
+    await waitFor(() =>
+      expect(
+        items().map((item) => item.querySelector('.abbrev-page__abbrev')?.textContent),
+      ).toEqual(['hyper-']),
+    );
     expect(letters()).toEqual(['H']);
     expect(document.querySelector('.abbrev-page__letter')?.getAttribute('href')).toBe('#H');
   });
@@ -110,7 +113,7 @@ describe('AbbreviationPage', () => {
     const user = userEvent.setup();
     renderAbbreviations();
     await user.type(screen.getByPlaceholderText('搜索缩写或全称...'), 'zzzz');
-    expect(screen.getByText('未找到相关缩写')).toBeTruthy();
+    expect(await screen.findByText('未找到相关缩写')).toBeTruthy();
     expect(items()).toHaveLength(0);
     expect(letters()).toEqual([]);
   });

@@ -60,7 +60,8 @@ describe('AbbreviationLookup', () => {
     const onCalculate = vi.fn();
     const { user, root, summary, cards, search } = setup({ onCalculate });
     await user.type(search(), '  HB ');
-    expect(cards()).toEqual(['HbA1c', 'Hgb/Hb']);
+    // The list follows the search box a frame later.
+    await waitFor(() => expect(cards()).toEqual(['HbA1c', 'Hgb/Hb']));
     expect(summary()).toBe('搜索结果: 2 / 300 个');
     await waitFor(() =>
       expect(onCalculate).toHaveBeenLastCalledWith({ total: 300, filtered: 2, bookmarked: 0 }),
@@ -68,13 +69,13 @@ describe('AbbreviationLookup', () => {
 
     await user.click(root.querySelector('.clear-btn') as HTMLElement);
     expect(search().value).toBe('');
-    expect(summary()).toBe('搜索结果: 300 / 300 个');
+    await waitFor(() => expect(summary()).toBe('搜索结果: 300 / 300 个'));
 
     await user.type(search(), '肝硬化');
+    await waitFor(() => expect(summary()).toBe('搜索结果: 0 / 300 个'));
     expect(root.querySelector('.empty-state')).toHaveTextContent(
       '未找到匹配的缩略词尝试调整搜索词或筛选条件',
     );
-    expect(summary()).toBe('搜索结果: 0 / 300 个');
   });
 
   it('narrows by category and letter, keeping the letter index whole', async () => {
