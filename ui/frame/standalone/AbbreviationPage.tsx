@@ -13,6 +13,7 @@ import {
   filterAbbreviations,
   indexCharacters,
 } from './abbreviationFilter';
+import { StandaloneHeader } from './StandaloneHeader';
 import './standalone.css';
 
 // A row's key is its place in the table (rows may repeat an abbreviation):
@@ -68,12 +69,7 @@ export function AbbreviationPage() {
 
   return (
     <div class="abbrev-page standalone-page">
-      <header class="standalone-page__header">
-        <button type="button" class="standalone-page__back" onClick={() => history.back()}>
-          ← 返回
-        </button>
-        <h1 class="standalone-page__title">医学缩写速查</h1>
-      </header>
+      <StandaloneHeader title="医学缩写速查" />
 
       <SearchBar value={searchText} onChange={setSearchText} placeholder="搜索缩写或全称..." />
 

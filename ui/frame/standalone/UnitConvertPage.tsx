@@ -6,6 +6,7 @@ import { convertUnit, unitLabel } from '../../tools/unit-convert/convert';
 import { CalculatorCard } from '../home/CalculatorCard';
 import { conversionPairs, type ConversionPair } from './conversionPairs';
 import { relatedTools, openToolByPageLoad } from './related';
+import { StandaloneHeader } from './StandaloneHeader';
 import './standalone.css';
 
 export interface HeldConversion {
@@ -89,12 +90,7 @@ export function UnitConvertPage() {
 
   return (
     <div class="unit-convert-page standalone-page">
-      <header class="standalone-page__header">
-        <button type="button" class="standalone-page__back" onClick={() => history.back()}>
-          ← 返回
-        </button>
-        <h1 class="standalone-page__title">检验单位换算</h1>
-      </header>
+      <StandaloneHeader title="检验单位换算" />
 
       <div class="unit-convert-page__tabs">
         {conversionPairs.map(({ tab }, index) => (
