@@ -5,23 +5,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "assets.hpp"
 #include "content_types.hpp"
+#include "read_file.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using quorvex::test::read_file;
 
 std::string bundled_script_path() {
   for (const auto& asset : quorvex::bundled_assets().entries()) {
