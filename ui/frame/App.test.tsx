@@ -1,9 +1,7 @@
-import { render, screen } from '@testing-library/preact';
+import { screen } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { beforeAll, describe, expect, it, vi } from 'vitest';
-import { Router } from 'wouter-preact';
-import { memoryLocation } from 'wouter-preact/memory-location';
-import { App } from './App';
+import { renderAppAt } from './app.fixture';
 import { getCalculatorById } from './registry';
 import { AbbreviationScreen, ResourceNavScreen, SettingsScreen, UnitConvertScreen } from './Routes';
 
@@ -18,12 +16,7 @@ beforeAll(() =>
 
 function renderAt(path: string) {
   vi.spyOn(window, 'scrollTo').mockImplementation(() => {});
-  const { hook } = memoryLocation({ path });
-  return render(
-    <Router hook={hook}>
-      <App />
-    </Router>,
-  );
+  return renderAppAt(path);
 }
 
 describe('App routes', () => {

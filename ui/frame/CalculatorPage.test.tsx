@@ -1,4 +1,4 @@
-import { fireEvent, render, screen, waitFor } from '@testing-library/preact';
+import { fireEvent, screen, waitFor } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import {
   afterEach,
@@ -10,9 +10,7 @@ import {
   vi,
   type MockInstance,
 } from 'vitest';
-import { Router } from 'wouter-preact';
-import { memoryLocation } from 'wouter-preact/memory-location';
-import { App } from './App';
+import { renderAppAt } from './app.fixture';
 import { getCalculatorById } from './registry';
 
 const DISCLAIMER = '⚠️ 仅供辅助参考，不构成诊疗建议。临床决策请以最新指南及上级医师意见为准。';
@@ -35,22 +33,12 @@ function setScrollY(offset: number) {
   Object.defineProperty(window, 'scrollY', { value: offset, configurable: true, writable: true });
 }
 
-function renderAt(path: string) {
-  const location = memoryLocation({ path });
-  const view = render(
-    <Router hook={location.hook}>
-      <App />
-    </Router>,
-  );
-  return { ...view, navigate: location.navigate };
-}
-
 const topButton = () => screen.getByTitle('滚动到顶部');
 const bottomButton = () => screen.getByTitle('滚动到底部');
 
 describe('CalculatorPage for a registered tool', () => {
   it('frames the form with header, description and disclaimer in order', () => {
-    const { container } = renderAt('/calc/bmi');
+    const { container } = renderAppAt('/calc/bmi');
 
     expect(screen.getByRole('button', { name: '← 返回' })).toHaveClass('calc-page__back');
     expect(screen.getByRole('heading', { name: 'BMI计算器' })).toHaveClass('calc-page__title');
@@ -66,7 +54,7 @@ describe('CalculatorPage for a registered tool', () => {
   });
 
   it('draws the frame from the descriptor at once and the form once its chunk is in', async () => {
-    const { container } = renderAt('/calc/sofa');
+    const { container } = renderAppAt('/calc/sofa');
     expect(screen.getByRole('heading', { name: 'SOFA评分' })).toBeInTheDocument();
     expect(container.querySelector('.calc-page__disclaimer')).toBeNull();
     // The first import of a tool compiles its modules, which can take seconds here.
@@ -78,13 +66,13 @@ describe('CalculatorPage for a registered tool', () => {
 
   it('goes one step back in history from the back button', async () => {
     const back = vi.spyOn(window.history, 'back').mockImplementation(() => {});
-    renderAt('/calc/bmi');
+    renderAppAt('/calc/bmi');
     await userEvent.click(screen.getByRole('button', { name: '← 返回' }));
     expect(back).toHaveBeenCalledTimes(1);
   });
 
   it('scrolls to the top at once on entry and on each change of id, not on other updates', async () => {
-    const { navigate } = renderAt('/calc/bmi');
+    const { navigate } = renderAppAt('/calc/bmi').location;
     expect(scrollTo).toHaveBeenCalledTimes(1);
     expect(scrollTo).toHaveBeenLastCalledWith({ top: 0, left: 0, behavior: 'instant' });
 
@@ -98,7 +86,7 @@ describe('CalculatorPage for a registered tool', () => {
   });
 
   it('starts the form afresh on every visit', async () => {
-    const { navigate } = renderAt('/calc/bmi');
+    const { navigate } = renderAppAt('/calc/bmi').location;
     await userEvent.type(screen.getByLabelText('身高 (cm)'), '170');
     navigate('/');
     await waitFor(() => expect(screen.queryByLabelText('身高 (cm)')).toBeNull());
@@ -114,7 +102,7 @@ describe('CalculatorPage floating buttons', () => {
     [301, '1'],
     [2000, '1'],
   ])('▲ at scroll offset %d has opacity %s', (offset, opacity) => {
-    renderAt('/calc/bmi');
+    renderAppAt('/calc/bmi');
     setScrollY(offset);
     fireEvent.scroll(window);
     expect(topButton()).toHaveStyle({ opacity });
@@ -125,7 +113,7 @@ describe('CalculatorPage floating buttons', () => {
     [301, '1'],
   ])('▲ on a screen opened at scroll offset %d has opacity %s', (offset, opacity) => {
     setScrollY(offset);
-    renderAt('/calc/bmi');
+    renderAppAt('/calc/bmi');
     expect(topButton()).toHaveStyle({ opacity });
   });
 
@@ -134,7 +122,7 @@ describe('CalculatorPage floating buttons', () => {
       value: 2400,
       configurable: true,
     });
-    renderAt('/calc/bmi');
+    renderAppAt('/calc/bmi');
     scrollTo.mockClear();
 
     await userEvent.click(topButton());
@@ -149,7 +137,7 @@ describe('CalculatorPage floating buttons', () => {
   it('stops listening to scrolling when the screen goes away', () => {
     const add = vi.spyOn(window, 'addEventListener');
     const remove = vi.spyOn(window, 'removeEventListener');
-    const { unmount } = renderAt('/calc/bmi');
+    const { unmount } = renderAppAt('/calc/bmi');
     const listener = add.mock.calls.find(([type]) => type === 'scroll')?.[1];
     expect(listener).toBeDefined();
 
@@ -160,7 +148,7 @@ describe('CalculatorPage floating buttons', () => {
 
 describe('CalculatorPage for an unknown id', () => {
   it('shows the not-found block with a button to the home screen and no disclaimer', async () => {
-    const { container } = renderAt('/calc/none');
+    const { container } = renderAppAt('/calc/none');
     const block = container.querySelector('.app')?.firstElementChild;
     expect(block).toHaveClass('calc-page--not-found');
     expect(screen.getByRole('heading', { name: '未找到该计算器' })).toBeInTheDocument();

@@ -1,9 +1,7 @@
-import { fireEvent, render, screen, within } from '@testing-library/preact';
+import { fireEvent, screen, within } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { Router } from 'wouter-preact';
-import { memoryLocation } from 'wouter-preact/memory-location';
-import { App } from '../App';
+import { renderAppAt } from '../app.fixture';
 import { useHistoryStore } from '../stores/historyStore';
 import { useSearchStore } from '../stores/searchStore';
 import { useSettingsStore } from '../stores/settingsStore';
@@ -22,13 +20,7 @@ vi.mock('../registry', async (importOriginal) => {
 });
 
 function renderHome() {
-  const location = memoryLocation({ path: '/', record: true });
-  const view = render(
-    <Router hook={location.hook}>
-      <App />
-    </Router>,
-  );
-  return { ...view, location };
+  return renderAppAt('/');
 }
 
 const cardTitles = () =>

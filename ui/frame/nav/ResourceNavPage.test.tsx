@@ -1,9 +1,7 @@
 import { fireEvent, render, screen, within } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { Router } from 'wouter-preact';
-import { memoryLocation } from 'wouter-preact/memory-location';
-import { App } from '../App';
+import { renderAppAt } from '../app.fixture';
 import { ResourceNavPage } from './ResourceNavPage';
 
 const searchField = () => screen.getByPlaceholderText('搜索名称、拼音缩写、URL...');
@@ -16,12 +14,7 @@ afterEach(() => vi.restoreAllMocks());
 
 describe('ResourceNavPage', () => {
   it('is the screen at /nav', async () => {
-    const location = memoryLocation({ path: '/nav' });
-    render(
-      <Router hook={location.hook}>
-        <App />
-      </Router>,
-    );
+    renderAppAt('/nav');
     expect(await screen.findByRole('heading', { level: 1 })).toHaveTextContent('医护常用网站资源');
   });
 

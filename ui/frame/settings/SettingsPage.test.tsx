@@ -1,23 +1,11 @@
-import { render, screen, within } from '@testing-library/preact';
+import { screen, within } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { Router } from 'wouter-preact';
-import { memoryLocation } from 'wouter-preact/memory-location';
-import { App } from '../App';
+import { renderAppAt } from '../app.fixture';
 import { SettingsScreen } from '../Routes';
 import { useHistoryStore } from '../stores/historyStore';
 import { useSearchStore } from '../stores/searchStore';
 import { useSettingsStore } from '../stores/settingsStore';
-
-function renderAt(path: string) {
-  const location = memoryLocation({ path, record: true });
-  render(
-    <Router hook={location.hook}>
-      <App />
-    </Router>,
-  );
-  return location;
-}
 
 const storedSettings = () => JSON.parse(localStorage.getItem('quorvex-settings') ?? 'null')?.state;
 const themeButton = (name: string) => screen.getByRole('button', { name });
@@ -47,7 +35,7 @@ afterEach(() => {
 describe('the way to the settings and back', () => {
   it('opens from the home header and goes back with its button or Esc', async () => {
     const back = vi.spyOn(window.history, 'back').mockImplementation(() => {});
-    const location = renderAt('/');
+    const { location } = renderAppAt('/');
     await userEvent.click(screen.getByRole('button', { name: '⚙️ 设置' }));
     expect(location.history.at(-1)).toBe('/settings');
     expect(screen.getByRole('heading', { level: 1 })).toHaveTextContent('设置');
@@ -60,7 +48,7 @@ describe('the way to the settings and back', () => {
 
 describe('theme', () => {
   it('marks the stored choice and stores and applies a new one', async () => {
-    renderAt('/settings');
+    renderAppAt('/settings');
     expect(themeButton('跟随系统')).toHaveAttribute('aria-pressed', 'true');
 
     await userEvent.click(themeButton('深色'));
@@ -75,19 +63,19 @@ describe('theme', () => {
 
   it('shows an unknown stored theme as following the desktop', () => {
     useSettingsStore.setState({ theme: 'purple' });
-    renderAt('/settings');
+    renderAppAt('/settings');
     expect(themeButton('跟随系统')).toHaveAttribute('aria-pressed', 'true');
   });
 
   it('offers no decimals setting', () => {
-    renderAt('/settings');
+    renderAppAt('/settings');
     expect(screen.queryByText(/小数/)).toBeNull();
   });
 });
 
 describe('default department', () => {
   it('lists "全部" and every department, and stores the choice', async () => {
-    renderAt('/settings');
+    renderAppAt('/settings');
     const select = screen.getByLabelText('默认科室');
     expect(select).toHaveValue('all');
     expect(within(select).getAllByRole('option')).toHaveLength(17);
@@ -99,7 +87,7 @@ describe('default department', () => {
 
   it('shows "全部" for a stored department that does not exist', () => {
     useSettingsStore.setState({ defaultDepartment: 'dentistry' });
-    renderAt('/settings');
+    renderAppAt('/settings');
     expect(screen.getByLabelText('默认科室')).toHaveValue('all');
   });
 });
@@ -116,7 +104,7 @@ describe('clearing the recent tools', () => {
   };
 
   it('asks first, with the focus on "取消"', async () => {
-    renderAt('/settings');
+    renderAppAt('/settings');
     await userEvent.click(clearButton());
     expect(dialog()).toHaveTextContent('清除最近使用？');
     expect(screen.getByRole('button', { name: '取消' })).toHaveFocus();
@@ -129,7 +117,7 @@ describe('clearing the recent tools', () => {
     ['Enter on the focused "取消"', () => userEvent.keyboard('{Enter}')],
   ])('keeps everything after %s, without leaving the screen', async (_way, answer) => {
     const back = vi.spyOn(window.history, 'back').mockImplementation(() => {});
-    renderAt('/settings');
+    renderAppAt('/settings');
     await userEvent.click(clearButton());
     await answer();
     expect(dialog()).toBeNull();
@@ -140,7 +128,7 @@ describe('clearing the recent tools', () => {
   });
 
   it('keeps Tab inside the dialog', async () => {
-    renderAt('/settings');
+    renderAppAt('/settings');
     await userEvent.click(clearButton());
     await userEvent.tab();
     expect(screen.getByRole('button', { name: '清除' })).toHaveFocus();
@@ -150,7 +138,7 @@ describe('clearing the recent tools', () => {
 
   it('empties the history and the recent tools once confirmed, and says so briefly', async () => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
-    renderAt('/settings');
+    renderAppAt('/settings');
     await userEvent.click(clearButton());
     await userEvent.click(screen.getByRole('button', { name: '清除' }));
 

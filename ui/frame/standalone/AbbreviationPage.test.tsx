@@ -1,10 +1,8 @@
-import { render, screen, waitFor } from '@testing-library/preact';
+import { screen, waitFor } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { Router } from 'wouter-preact';
-import { memoryLocation } from 'wouter-preact/memory-location';
 import { abbreviationTable, type AbbreviationEntry } from '../../tools/abbrev/abbreviations';
-import { App } from '../App';
+import { renderAppAt } from '../app.fixture';
 import { AbbreviationScreen } from '../Routes';
 import { filterAbbreviations, indexCharacters } from './abbreviationFilter';
 
@@ -57,12 +55,7 @@ describe('indexCharacters', () => {
 });
 
 function renderAbbreviations() {
-  const location = memoryLocation({ path: '/abbrev', record: true });
-  render(
-    <Router hook={location.hook}>
-      <App />
-    </Router>,
-  );
+  renderAppAt('/abbrev');
 }
 
 const items = () => [...document.querySelectorAll('.abbrev-page__item')];

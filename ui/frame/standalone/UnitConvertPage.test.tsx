@@ -1,9 +1,7 @@
-import { fireEvent, render, screen } from '@testing-library/preact';
+import { fireEvent, screen } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { Router } from 'wouter-preact';
-import { memoryLocation } from 'wouter-preact/memory-location';
-import { App } from '../App';
+import { renderAppAt } from '../app.fixture';
 import { UnitConvertScreen } from '../Routes';
 import { useSearchStore } from '../stores/searchStore';
 import { conversionPairs } from './conversionPairs';
@@ -57,16 +55,6 @@ describe('convertPair follows the unit conversion tool in both directions', () =
   });
 });
 
-function renderAt(path: string) {
-  const location = memoryLocation({ path, record: true });
-  render(
-    <Router hook={location.hook}>
-      <App />
-    </Router>,
-  );
-  return location;
-}
-
 const valueField = () => screen.getByPlaceholderText('输入数值');
 const [fromList, toList] = [0, 1].map((index) => () => screen.getAllByRole('combobox')[index]);
 const resultValue = () => document.querySelector('.unit-convert-page__value')?.textContent;
@@ -76,7 +64,7 @@ describe('UnitConvertPage', () => {
   afterEach(() => vi.restoreAllMocks());
 
   it('opens on the first tab with nothing chosen and no result', () => {
-    renderAt('/unit-convert');
+    renderAppAt('/unit-convert');
     expect(screen.getByRole('heading', { name: '检验单位换算' })).toBeTruthy();
     expect(screen.getByRole('button', { name: '血糖' }).className).toContain(
       'unit-convert-page__tab--active',
@@ -88,7 +76,7 @@ describe('UnitConvertPage', () => {
 
   it('converts once value and both units are filled in, and the swap turns the direction', async () => {
     const user = userEvent.setup();
-    renderAt('/unit-convert');
+    renderAppAt('/unit-convert');
     await user.type(valueField(), '5.5');
     await user.selectOptions(fromList(), 'mmol/L');
     expect(resultValue()).toBeUndefined();
@@ -104,7 +92,7 @@ describe('UnitConvertPage', () => {
 
   it('keeps the last result when the value is emptied, and drops it on another tab', async () => {
     const user = userEvent.setup();
-    renderAt('/unit-convert');
+    renderAppAt('/unit-convert');
     await user.selectOptions(fromList(), 'mmol/L');
     await user.selectOptions(toList(), 'mg/dL');
     await user.type(valueField(), '5');
@@ -121,7 +109,7 @@ describe('UnitConvertPage', () => {
 
   it('keeps the result while a unit of the former pair is still chosen', async () => {
     const user = userEvent.setup();
-    renderAt('/unit-convert');
+    renderAppAt('/unit-convert');
     await user.selectOptions(fromList(), 'mmol/L');
     await user.selectOptions(toList(), 'mg/dL');
     await user.click(screen.getByRole('button', { name: '体温' }));
@@ -135,7 +123,7 @@ describe('UnitConvertPage', () => {
   it('offers the first four tools, each opened by a full page load without a recent entry', async () => {
     const assign = vi.fn();
     vi.spyOn(window, 'location', 'get').mockReturnValue({ ...window.location, assign });
-    const location = renderAt('/unit-convert');
+    const { location } = renderAppAt('/unit-convert');
     const cards = [...document.querySelectorAll('.calculator-card')];
     expect(cards.map((card) => card.querySelector('.calculator-card__title')?.textContent)).toEqual(
       ['BMI计算器', 'CHA₂DS₂-VASc评分', 'SOFA评分', '医学缩略词速查'],
