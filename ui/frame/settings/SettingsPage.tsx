@@ -48,8 +48,8 @@ export function SettingsPage() {
 
   return (
     <div class="settings-page">
-      <header class="settings-page__header">
-        <button type="button" class="settings-page__back" onClick={() => window.history.back()}>
+      <header class="calc-page__header">
+        <button type="button" class="calc-page__back" onClick={() => window.history.back()}>
           ← 返回
         </button>
         <h1 class="settings-page__title">设置</h1>
