@@ -199,11 +199,11 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
     [listedTerm, category],
   );
   const bookmarkSet = useMemo(() => new Set(bookmarks), [bookmarks]);
-  const view = { bookmarksOnly, bookmarks: bookmarkSet, letter };
-  const shown = useMemo(
-    () => applyView(result.entries, { bookmarksOnly, bookmarks: bookmarkSet, letter }),
-    [result, bookmarksOnly, bookmarkSet, letter],
+  const view = useMemo(
+    () => ({ bookmarksOnly, bookmarks: bookmarkSet, letter }),
+    [bookmarksOnly, bookmarkSet, letter],
   );
+  const shown = useMemo(() => applyView(result.entries, view), [result, view]);
 
   useEffect(() => {
     onCalculate?.({
