@@ -6,6 +6,7 @@ import { getCalculatorById } from './registry';
 import { useHistoryStore } from './stores/historyStore';
 import type { CalculatorEntry } from '../lib/calculator';
 import { useEscapeBack } from './useEscapeBack';
+import { EvidenceSection } from '../styles/EvidenceSection';
 
 const DISCLAIMER = '⚠️ 仅供辅助参考，不构成诊疗建议。临床决策请以最新指南及上级医师意见为准。';
 
@@ -46,7 +47,7 @@ function CalculatorScreen({ entry }: { entry: CalculatorEntry }) {
   const { meta } = entry;
   const tool = useLoaded(entry);
   if (tool.state === 'failed') return <LoadFailed />;
-  const Form = tool.state === 'loaded' ? tool.value.Component : undefined;
+  const loaded = tool.state === 'loaded' ? tool.value : undefined;
   return (
     <div class="calc-page">
       <header class="calc-page__header">
@@ -65,9 +66,10 @@ function CalculatorScreen({ entry }: { entry: CalculatorEntry }) {
       </header>
       <main class="calc-page__content">
         <p class="calc-page__desc">{meta.description}</p>
-        {Form && (
+        {loaded && (
           <>
-            <Form />
+            <loaded.Component />
+            <EvidenceSection evidence={loaded.evidence} />
             <p class="calc-page__disclaimer">{DISCLAIMER}</p>
           </>
         )}

@@ -29,6 +29,18 @@ function randomTexts(count: number): string[] {
   return ['abc', '12abc', '１２', '1,5', '.', '-', ' ', '<b>x</b>', '💉', ...generated];
 }
 
+/** Tools whose tables knowingly differ from the score as published; each must name how. */
+const TOOLS_DEPARTING_FROM_THEIR_SCORE = new Set([
+  'sofa',
+  'apache2',
+  'nihss',
+  'wells',
+  'mews',
+  'hasbled',
+  'curb65',
+  'creatinine',
+]);
+
 const TYPED_FIELDS =
   'input:not([type="checkbox"]):not([type="radio"]):not([type="button"]), textarea';
 const NUMBER_LIKE_FIELDS = 'input[type="number"], input[type="text"], input:not([type]), textarea';
@@ -123,6 +135,19 @@ describe.each(tools.map((tool): [string, CalculatorTool] => [tool.meta.id, tool]
       expect(meta.department.length).toBeGreaterThan(0);
       expect(new Set(meta.department).size).toBe(meta.department.length);
       for (const department of meta.department) expect(known).toContain(department);
+    });
+
+    it('says what it rests on, what it is for, and where it departs from the published score', () => {
+      const { sources, purpose, departures } = entry.evidence;
+      for (const text of [...sources, purpose, ...departures]) {
+        expect(text.trim()).not.toBe('');
+        expect(text).not.toMatch(/[\r\n]/);
+      }
+      expect(new Set(sources).size).toBe(sources.length);
+      expect(new Set(departures).size).toBe(departures.length);
+      if (TOOLS_DEPARTING_FROM_THEIR_SCORE.has(entry.meta.id)) {
+        expect(departures.length).toBeGreaterThan(0);
+      }
     });
 
     it('opens with no props and shows no value that is not a number', () => {

@@ -17,6 +17,19 @@ export interface CalculatorMeta {
 }
 
 /**
+ * What a tool rests on, shown under its form as "依据与说明", so that a
+ * clinician never has to guess where it differs from the score they learned.
+ */
+export interface ToolEvidence {
+  /** The publications, guidelines or rules it follows, one line each: authors, year, journal. */
+  readonly sources: readonly [string, ...string[]];
+  /** What the tool is for and what it is not for, in one or two sentences. */
+  readonly purpose: string;
+  /** Each place where its tables depart from the published score, in plain words; none when they follow it. */
+  readonly departures: readonly string[];
+}
+
+/**
  * A tool's form. The frame renders it with no props, so it opens on its own
  * defaults; a form may also accept an optional `initialInput` and an
  * `onResult` callback of its own types, which the frame never passes.
@@ -53,6 +66,7 @@ export interface CalculatorTool<Input = never, Result = unknown> {
   readonly meta: CalculatorMeta;
   readonly calculate: (input: Input) => Result;
   readonly Component: CalculatorForm;
+  readonly evidence: ToolEvidence;
   /**
    * The one plain line a result gives for the patient record, beginning with
    * the tool's name (or its leading part); null for the look-up screens, which

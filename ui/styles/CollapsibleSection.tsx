@@ -13,6 +13,8 @@ interface CollapsibleSectionProps {
    * both states, and a tool's own rules turn it for the collapsed state.
    */
   arrows?: { readonly open: string; readonly collapsed: string };
+  /** Whether the section starts folded; by default it starts open. */
+  startCollapsed?: boolean;
   children: ComponentChildren;
 }
 
@@ -29,9 +31,10 @@ export function CollapsibleSection({
   badge,
   badgeClass,
   arrows = TURNED_BY_STYLE,
+  startCollapsed = false,
   children,
 }: CollapsibleSectionProps) {
-  const [collapsed, setCollapsed] = useState(false);
+  const [collapsed, setCollapsed] = useState(startCollapsed);
   return (
     <section class={collapsed ? `${block} ${block}--collapsed` : block}>
       <button

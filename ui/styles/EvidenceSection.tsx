@@ -1,0 +1,42 @@
+import type { ToolEvidence } from '../lib/calculator';
+import { CollapsibleSection } from './CollapsibleSection';
+
+const ARROWS = { open: '▼', collapsed: '▶' } as const;
+
+/**
+ * "依据与说明" under a tool's form, folded until asked for: the sources, what
+ * the tool is for and not for, and every place where it departs from the
+ * published score. The badge says so even while folded.
+ */
+export function EvidenceSection({ evidence }: { evidence: ToolEvidence }) {
+  const { sources, purpose, departures } = evidence;
+  return (
+    <CollapsibleSection
+      block="evidence"
+      title="依据与说明"
+      badge={departures.length > 0 ? `与原始量表有${departures.length}处差异` : ''}
+      badgeClass={departures.length > 0 ? 'evidence__badge--departs' : undefined}
+      arrows={ARROWS}
+      startCollapsed
+    >
+      <h2 class="evidence__heading">文献来源</h2>
+      <ul class="evidence__list">
+        {sources.map((source) => (
+          <li key={source}>{source}</li>
+        ))}
+      </ul>
+      <h2 class="evidence__heading">适用范围</h2>
+      <p class="evidence__text">{purpose}</p>
+      {departures.length > 0 && (
+        <>
+          <h2 class="evidence__heading">与原始量表的差异</h2>
+          <ul class="evidence__list">
+            {departures.map((departure) => (
+              <li key={departure}>{departure}</li>
+            ))}
+          </ul>
+        </>
+      )}
+    </CollapsibleSection>
+  );
+}
