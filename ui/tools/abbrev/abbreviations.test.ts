@@ -163,6 +163,34 @@ describe('the abbreviation table', () => {
     expect(abbreviationTable[index]).toEqual(entry);
   });
 
+  // IH in Chinese orders is injectio hypodermica, a subcutaneous injection
+  // (intradermal is ID); QOD is quaque altera die.
+  it.each<[number, string, AbbreviationEntry]>([
+    [
+      58,
+      'Quaque Omni Die',
+      {
+        abbreviation: 'QOD',
+        fullName: 'Quaque Altera Die',
+        category: 'medication',
+        description: '隔日一次',
+      },
+    ],
+    [
+      71,
+      'Intradermally',
+      {
+        abbreviation: 'IH',
+        fullName: 'Injectio Hypodermica',
+        category: 'medication',
+        description: '皮下注射',
+      },
+    ],
+  ])('holds the mended row %i in place, no longer %j', (index, wrongFullName, entry) => {
+    expect(abbreviationTable[index]).toEqual(entry);
+    expect(abbreviationTable.some((row) => row.fullName === wrongFullName)).toBe(false);
+  });
+
   it('describes every row in Chinese, marking prefixes and suffixes', () => {
     for (const { abbreviation, fullName, category, description } of abbreviationTable) {
       expect(fullName, abbreviation).toMatch(/^[\x20-\x7e]+$/);
