@@ -9,12 +9,14 @@ import {
   type ChildPughResult,
 } from './calculate';
 import { ChildPughCalculator } from './ChildPughCalculator';
+import { childpughEvidence } from './evidence';
 import { childpughMeta } from './meta';
 
 export const childpughTool: CalculatorTool<ChildPughInput, ChildPughResult> = {
   meta: childpughMeta,
   calculate: calculateChildPugh,
   Component: ChildPughCalculator,
+  evidence: childpughEvidence,
   chartNote: childPughChartNote,
   scale: {
     bands: CHILD_PUGH_GRADES,

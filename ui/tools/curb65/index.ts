@@ -8,12 +8,14 @@ import {
   type Curb65Result,
 } from './calculate';
 import { Curb65Calculator } from './Curb65Calculator';
+import { curb65Evidence } from './evidence';
 import { curb65Meta } from './meta';
 
 export const curb65Tool: CalculatorTool<Curb65Input, Curb65Result> = {
   meta: curb65Meta,
   calculate: calculateCurb65,
   Component: Curb65Calculator,
+  evidence: curb65Evidence,
   chartNote: curb65ChartNote,
   scale: {
     bands: CURB65_LEVELS,

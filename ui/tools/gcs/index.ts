@@ -9,12 +9,14 @@ import {
   type GcsResult,
 } from './calculate';
 import { GcsCalculator } from './GcsCalculator';
+import { gcsEvidence } from './evidence';
 import { gcsMeta } from './meta';
 
 export const gcsTool: CalculatorTool<GcsInput, GcsResult> = {
   meta: gcsMeta,
   calculate: calculateGcs,
   Component: GcsCalculator,
+  evidence: gcsEvidence,
   chartNote: gcsChartNote,
   scale: {
     bands: GCS_LEVELS,

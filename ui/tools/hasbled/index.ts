@@ -9,12 +9,14 @@ import {
   type HasBledInput,
   type HasBledResult,
 } from './calculate';
+import { hasbledEvidence } from './evidence';
 import { hasbledMeta } from './meta';
 
 export const hasbledTool: CalculatorTool<HasBledInput, HasBledResult> = {
   meta: hasbledMeta,
   calculate: calculateHasBled,
   Component: HasBledCalculator,
+  evidence: hasbledEvidence,
   chartNote: hasBledChartNote,
   scale: {
     items: HAS_BLED_ITEMS,

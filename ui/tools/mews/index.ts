@@ -7,6 +7,7 @@ import {
   type MewsInput,
   type MewsResult,
 } from './calculate';
+import { mewsEvidence } from './evidence';
 import { mewsMeta } from './meta';
 import { MewsCalculator } from './MewsCalculator';
 
@@ -14,6 +15,7 @@ export const mewsTool: CalculatorTool<MewsInput, MewsResult> = {
   meta: mewsMeta,
   calculate: calculateMews,
   Component: MewsCalculator,
+  evidence: mewsEvidence,
   chartNote: mewsChartNote,
   scale: {
     bands: MEWS_LEVELS,

@@ -8,6 +8,7 @@ import {
   type NihssInput,
   type NihssResult,
 } from './calculate';
+import { nihssEvidence } from './evidence';
 import { nihssMeta } from './meta';
 import { NihssCalculator } from './NihssCalculator';
 
@@ -15,6 +16,7 @@ export const nihssTool: CalculatorTool<NihssInput, NihssResult> = {
   meta: nihssMeta,
   calculate: calculateNihss,
   Component: NihssCalculator,
+  evidence: nihssEvidence,
   chartNote: nihssChartNote,
   scale: {
     bands: NIHSS_LEVELS,

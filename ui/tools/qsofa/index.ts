@@ -7,6 +7,7 @@ import {
   type QsofaInput,
   type QsofaResult,
 } from './calculate';
+import { qsofaEvidence } from './evidence';
 import { qsofaMeta } from './meta';
 import { QsofaCalculator } from './QsofaCalculator';
 
@@ -14,6 +15,7 @@ export const qsofaTool: CalculatorTool<QsofaInput, QsofaResult> = {
   meta: qsofaMeta,
   calculate: calculateQsofa,
   Component: QsofaCalculator,
+  evidence: qsofaEvidence,
   chartNote: qsofaChartNote,
   scale: {
     bands: QSOFA_LEVELS,

@@ -7,6 +7,7 @@ import {
   type SofaInput,
   type SofaResult,
 } from './calculate';
+import { sofaEvidence } from './evidence';
 import { sofaMeta } from './meta';
 import { SofaCalculator } from './SofaCalculator';
 
@@ -14,6 +15,7 @@ export const sofaTool: CalculatorTool<SofaInput, SofaResult> = {
   meta: sofaMeta,
   calculate: calculateSofa,
   Component: SofaCalculator,
+  evidence: sofaEvidence,
   chartNote: sofaChartNote,
   scale: {
     bands: SOFA_LEVELS,

@@ -8,6 +8,7 @@ import {
   type WellsResult,
   type WellsVariant,
 } from './calculate';
+import { wellsEvidence } from './evidence';
 import { wellsMeta } from './meta';
 import { WellsCalculator } from './WellsCalculator';
 
@@ -30,6 +31,7 @@ export const wellsTool: CalculatorTool<WellsInput, WellsResult> = {
   meta: wellsMeta,
   calculate: calculateWells,
   Component: WellsCalculator,
+  evidence: wellsEvidence,
   chartNote: wellsChartNote,
   scale: [scaleOf('dvt'), scaleOf('pe')],
 };
