@@ -9,12 +9,14 @@ import {
   type BradenInput,
   type BradenResult,
 } from './calculate';
+import { bradenEvidence } from './evidence';
 import { bradenMeta } from './meta';
 
 export const bradenTool: CalculatorTool<BradenInput, BradenResult> = {
   meta: bradenMeta,
   calculate: calculateBraden,
   Component: BradenCalculator,
+  evidence: bradenEvidence,
   chartNote: bradenChartNote,
   scale: {
     bands: BRADEN_LEVELS,

@@ -8,6 +8,7 @@ import {
   type MorseInput,
   type MorseResult,
 } from './calculate';
+import { morseEvidence } from './evidence';
 import { morseMeta } from './meta';
 import { MorseCalculator } from './MorseCalculator';
 
@@ -15,6 +16,7 @@ export const morseTool: CalculatorTool<MorseInput, MorseResult> = {
   meta: morseMeta,
   calculate: calculateMorse,
   Component: MorseCalculator,
+  evidence: morseEvidence,
   chartNote: morseChartNote,
   scale: {
     items: MORSE_FLAGS,

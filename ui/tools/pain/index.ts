@@ -13,6 +13,7 @@ import {
   type PainResult,
   type PainScale,
 } from './calculate';
+import { painEvidence } from './evidence';
 import { painMeta } from './meta';
 import { PainCalculator } from './PainCalculator';
 
@@ -30,6 +31,7 @@ export const painTool: CalculatorTool<PainInput, PainResult> = {
   meta: painMeta,
   calculate: calculatePain,
   Component: PainCalculator,
+  evidence: painEvidence,
   chartNote: painChartNote,
   scale: [
     scaleOf('nrs', NRS_LEVELS, RATING_LOWEST, RATING_HIGHEST),
