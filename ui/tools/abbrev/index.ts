@@ -1,6 +1,7 @@
 import { h } from 'preact';
 import type { CalculatorTool } from '../../lib/calculator';
 import { AbbreviationLookup } from './AbbreviationLookup';
+import { abbrevEvidence } from './evidence';
 import {
   searchAbbreviations,
   type AbbreviationQuery,
@@ -14,5 +15,6 @@ export const abbrevTool: CalculatorTool<AbbreviationQuery, AbbreviationSearchRes
   meta: abbrevMeta,
   calculate: searchAbbreviations,
   Component: () => h(AbbreviationLookup, { onCalculate: undefined }),
+  evidence: abbrevEvidence,
   chartNote: null,
 };

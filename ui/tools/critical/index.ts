@@ -1,5 +1,6 @@
 import type { CalculatorTool } from '../../lib/calculator';
 import { CriticalValueLookup } from './CriticalValueLookup';
+import { criticalEvidence } from './evidence';
 import { criticalMeta } from './meta';
 
 // A look-up: the form filters a fixed table and evaluates nothing, so there is no result.
@@ -7,5 +8,6 @@ export const criticalTool: CalculatorTool<void, Record<string, never>> = {
   meta: criticalMeta,
   calculate: () => ({}),
   Component: CriticalValueLookup,
+  evidence: criticalEvidence,
   chartNote: null,
 };

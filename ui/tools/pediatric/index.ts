@@ -5,6 +5,7 @@ import {
   type PediatricDoseInput,
   type PediatricDoseResult,
 } from './calculate';
+import { pediatricEvidence } from './evidence';
 import { pediatricMeta } from './meta';
 import { PediatricDoseCalculator } from './PediatricDoseCalculator';
 
@@ -12,5 +13,6 @@ export const pediatricTool: CalculatorTool<PediatricDoseInput, PediatricDoseResu
   meta: pediatricMeta,
   calculate: calculatePediatricDose,
   Component: PediatricDoseCalculator,
+  evidence: pediatricEvidence,
   chartNote: pediatricChartNote,
 };

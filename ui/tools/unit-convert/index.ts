@@ -6,6 +6,7 @@ import {
   type UnitConversionInput,
   type UnitConversionResult,
 } from './convert';
+import { unitConvertEvidence } from './evidence';
 import { unitConvertMeta } from './meta';
 import { UnitConvertCalculator } from './UnitConvertCalculator';
 
@@ -16,5 +17,6 @@ export const unitConvertTool: CalculatorTool<UnitConversionInput, UnitConversion
   meta,
   calculate: convertUnit,
   Component: UnitConvertCalculator,
+  evidence: unitConvertEvidence,
   chartNote: unitConvertChartNote,
 };
