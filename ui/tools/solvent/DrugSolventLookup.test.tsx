@@ -62,8 +62,8 @@ describe('DrugSolventLookup', () => {
       name: '呋塞米(速尿)',
       rating: ['caution'],
       badge: '△',
-      solvents: ['NS', '5% GS'],
-      note: '💡 避免与多巴胺同瓶',
+      solvents: ['NS'],
+      note: '💡 避免与多巴胺同瓶；宜用NS稀释，不宜用葡萄糖溶液',
     });
   });
 

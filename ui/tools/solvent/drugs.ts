@@ -33,11 +33,12 @@ export const drugSolventTable: readonly DrugSolventEntry[] = [
   { drug: '维生素B6', solvents: ['5% GS', '10% GS', 'NS'], compatibility: 'ok' },
   { drug: '复合维生素', solvents: ['5% GS', '10% GS'], compatibility: 'ok' },
   { drug: '胰岛素', solvents: ['NS'], compatibility: 'ok', note: '避免与其他药物同瓶' },
+  // Alkaline: diluted in saline, as its label says, not in glucose.
   {
     drug: '呋塞米(速尿)',
-    solvents: ['NS', '5% GS'],
+    solvents: ['NS'],
     compatibility: 'caution',
-    note: '避免与多巴胺同瓶',
+    note: '避免与多巴胺同瓶；宜用NS稀释，不宜用葡萄糖溶液',
   },
   { drug: '多巴胺', solvents: ['5% GS', 'NS'], compatibility: 'caution', note: '避免与呋塞米同瓶' },
   { drug: '多巴酚丁胺', solvents: ['5% GS', 'NS'], compatibility: 'ok' },
@@ -105,9 +106,26 @@ export const drugSolventTable: readonly DrugSolventEntry[] = [
   { drug: '哌拉西林他唑巴坦', solvents: ['NS', '5% GS'], compatibility: 'ok' },
   { drug: '阿洛西林', solvents: ['NS', '5% GS'], compatibility: 'ok' },
   { drug: '美洛西林', solvents: ['NS', '5% GS'], compatibility: 'ok' },
-  { drug: '氨苄西林', solvents: ['NS', '5% GS'], compatibility: 'ok' },
-  { drug: '阿莫西林克拉维酸', solvents: ['NS', '5% GS'], compatibility: 'ok' },
-  { drug: '阿莫西林舒巴坦', solvents: ['NS', '5% GS'], compatibility: 'ok' },
+  // Ampicillin breaks down quickly in glucose; the amoxicillin combinations lose
+  // potency in glucose, dextran or bicarbonate, as their labels say.
+  {
+    drug: '氨苄西林',
+    solvents: ['NS', '5% GS'],
+    compatibility: 'caution',
+    note: '在葡萄糖溶液中不稳定，宜用NS并尽快输注',
+  },
+  {
+    drug: '阿莫西林克拉维酸',
+    solvents: ['NS'],
+    compatibility: 'caution',
+    note: '不宜用葡萄糖、右旋糖酐或碳酸氢钠溶液稀释',
+  },
+  {
+    drug: '阿莫西林舒巴坦',
+    solvents: ['NS'],
+    compatibility: 'caution',
+    note: '不宜用葡萄糖、右旋糖酐或碳酸氢钠溶液稀释',
+  },
   { drug: '左氧氟沙星', solvents: ['5% GS', 'NS'], compatibility: 'ok', note: '滴速需慢' },
   { drug: '莫西沙星', solvents: ['5% GS', 'NS'], compatibility: 'ok', note: '滴注90min' },
   { drug: '环丙沙星', solvents: ['NS', '5% GS'], compatibility: 'ok' },
