@@ -37,7 +37,7 @@ test('weight and height give the surface strip, a dose the result, and the metho
   await expect(values.first()).toHaveCSS('font-size', '28px');
   await expect(values.first()).toHaveCSS('font-weight', '700');
   await expect(values.first()).toHaveCSS('color', 'rgb(25, 118, 210)');
-  await expect(result.locator('.result-item-sm')).toHaveText(['mg/kg10', 'mg/㎡255.84']);
+  await expect(result.locator('.result-item-sm')).toHaveText(['mg/kg/日10', 'mg/㎡/日255.84']);
   await expect(result.locator('.result-secondary')).toHaveCSS(
     'background-color',
     'rgb(248, 249, 250)',
@@ -49,9 +49,9 @@ test('weight and height give the surface strip, a dose the result, and the metho
   await method('按体表面积 (mg/㎡)').click();
   await form.getByRole('button', { name: '每日3次' }).click();
   await page.locator('#pediatric-dose').fill('300');
-  await expect(form.locator('label[for="pediatric-dose"]')).toHaveText('药物剂量 (mg/㎡)');
+  await expect(form.locator('label[for="pediatric-dose"]')).toHaveText('每日剂量 (mg/㎡/日)');
   await expect(values).toHaveText(['78.17 mg', '234.52 mg']);
-  await expect(result.locator('.result-item-sm')).toHaveText(['mg/kg11.73', 'mg/㎡300']);
+  await expect(result.locator('.result-item-sm')).toHaveText(['mg/kg/日11.73', 'mg/㎡/日300']);
 
   await page.locator('#pediatric-dose').fill('0');
   await expect(result).toHaveCount(0);

@@ -99,7 +99,7 @@ describe('PediatricDoseCalculator on opening', () => {
     ).toEqual([
       ['体重 (kg)', 'number', '', '精确到0.1kg', '0.1'],
       ['身高 (cm)', 'number', '', '身高cm', '1'],
-      ['药物剂量 (mg/kg)', 'number', '', '输入剂量', '0.1'],
+      ['每日剂量 (mg/kg/日)', 'number', '', '输入剂量', '0.1'],
     ]);
     expect(field('weight').closest('.input-row')).toBe(field('height').closest('.input-row'));
     expect(field('dose').closest('.input-row')).toBeNull();
@@ -156,8 +156,8 @@ describe('PediatricDoseCalculator result', () => {
         item.querySelector('.result-item-sm__value')?.textContent,
       ]),
     ).toEqual([
-      ['mg/kg', '10'],
-      ['mg/㎡', '255.84'],
+      ['mg/kg/日', '10'],
+      ['mg/㎡/日', '255.84'],
     ]);
     expect(section.querySelector('.result-reference')).toHaveTextContent(
       /^参考：《中国国家处方集（儿童版）》$/,
@@ -165,11 +165,15 @@ describe('PediatricDoseCalculator result', () => {
   });
 
   it.each([
-    [{ weight: '3.5', height: '50', dose: '5' }, 4, ['4.38 mg', '17.5 mg', 'mg/kg5', 'mg/㎡79.37']],
+    [
+      { weight: '3.5', height: '50', dose: '5' },
+      4,
+      ['4.38 mg', '17.5 mg', 'mg/kg/日5', 'mg/㎡/日79.37'],
+    ],
     [
       { weight: '10', height: '100', dose: '2.295' },
       2,
-      ['11.48 mg', '22.95 mg', 'mg/kg2.3', 'mg/㎡43.54'],
+      ['11.48 mg', '22.95 mg', 'mg/kg/日2.3', 'mg/㎡/日43.54'],
     ],
   ])('%j %d times a day rounds halves up: %j', async (texts, count, expected) => {
     const { enter, chooseFrequency, shown } = setup();
@@ -181,18 +185,18 @@ describe('PediatricDoseCalculator result', () => {
   it('re-reads the same dose number in the other unit when the method changes', async () => {
     const { enter, field, caption, chooseMethod, methods, active, shown } = setup();
     await enter({ weight: '20', height: '110', dose: '300' });
-    expect(shown()).toEqual(['3000 mg', '6000 mg', 'mg/kg300', 'mg/㎡7675.23']);
+    expect(shown()).toEqual(['3000 mg', '6000 mg', 'mg/kg/日300', 'mg/㎡/日7675.23']);
 
     await chooseMethod(BY_SURFACE);
     expect(active(methods)).toEqual([BY_SURFACE]);
-    expect(caption('dose')).toBe('药物剂量 (mg/㎡)');
+    expect(caption('dose')).toBe('每日剂量 (mg/㎡/日)');
     expect(field('dose').value).toBe('300');
     expect([field('weight').value, field('height').value]).toEqual(['20', '110']);
-    expect(shown()).toEqual(['117.26 mg', '234.52 mg', 'mg/kg11.73', 'mg/㎡300']);
+    expect(shown()).toEqual(['117.26 mg', '234.52 mg', 'mg/kg/日11.73', 'mg/㎡/日300']);
 
     await chooseMethod(BY_WEIGHT);
-    expect(caption('dose')).toBe('药物剂量 (mg/kg)');
-    expect(shown()).toEqual(['3000 mg', '6000 mg', 'mg/kg300', 'mg/㎡7675.23']);
+    expect(caption('dose')).toBe('每日剂量 (mg/kg/日)');
+    expect(shown()).toEqual(['3000 mg', '6000 mg', 'mg/kg/日300', 'mg/㎡/日7675.23']);
   });
 
   it('changes only the single dose with the number of doses a day', async () => {
@@ -200,9 +204,9 @@ describe('PediatricDoseCalculator result', () => {
     await enter({ weight: '20', height: '110', dose: '300' });
     await chooseFrequency(3);
     expect(active(frequencies)).toEqual(['每日3次']);
-    expect(shown()).toEqual(['2000 mg', '6000 mg', 'mg/kg300', 'mg/㎡7675.23']);
+    expect(shown()).toEqual(['2000 mg', '6000 mg', 'mg/kg/日300', 'mg/㎡/日7675.23']);
     await chooseFrequency(1);
-    expect(shown()).toEqual(['6000 mg', '6000 mg', 'mg/kg300', 'mg/㎡7675.23']);
+    expect(shown()).toEqual(['6000 mg', '6000 mg', 'mg/kg/日300', 'mg/㎡/日7675.23']);
   });
 });
 
@@ -236,7 +240,7 @@ describe('PediatricDoseCalculator input that gives no result', () => {
     await enter({ weight: '20', dose: '300' });
     expect(result()).toBeNull();
     await enter({ height: '110' });
-    expect(shown()).toEqual(['117.26 mg', '234.52 mg', 'mg/kg11.73', 'mg/㎡300']);
+    expect(shown()).toEqual(['117.26 mg', '234.52 mg', 'mg/kg/日11.73', 'mg/㎡/日300']);
   });
 });
 
@@ -253,7 +257,7 @@ describe('PediatricDoseCalculator initial input and result callback', () => {
       '300',
     ]);
     expect([active(methods), active(frequencies)]).toEqual([[BY_SURFACE], ['每日3次']]);
-    expect(shown()).toEqual(['78.17 mg', '234.52 mg', 'mg/kg11.73', 'mg/㎡300']);
+    expect(shown()).toEqual(['78.17 mg', '234.52 mg', 'mg/kg/日11.73', 'mg/㎡/日300']);
     await waitFor(() => expect(onResult).toHaveBeenCalledTimes(1));
     expect(onResult).toHaveBeenLastCalledWith({
       bsa: 0.78,

@@ -11,7 +11,7 @@ import {
   bodySurfaceArea,
   calculatePediatricDose,
   DOSE_FREQUENCIES,
-  DOSE_UNITS,
+  DAILY_DOSE_UNITS,
   DOSING_METHODS,
   pediatricChartNote,
   type DoseFrequency,
@@ -35,7 +35,7 @@ const FIELDS = numberFields({
   weight: { label: '体重 (kg)', placeholder: '精确到0.1kg', step: 0.1, range: ABOVE_ZERO },
   height: { label: '身高 (cm)', placeholder: '身高cm', step: 1, range: ABOVE_ZERO },
   // The caption adds the unit of the chosen method.
-  dose: { label: '药物剂量', placeholder: '输入剂量', step: 0.1, range: ABOVE_ZERO },
+  dose: { label: '每日剂量', placeholder: '输入剂量', step: 0.1, range: ABOVE_ZERO },
 });
 
 const FREQUENCY_CAPTION_ID = 'pediatric-frequency-caption';
@@ -76,7 +76,10 @@ export function PediatricDoseCalculator({ initialInput, onResult }: PediatricDos
           <NumberInputGroup {...fields.field('weight')} />
           <NumberInputGroup {...fields.field('height')} />
         </div>
-        <NumberInputGroup {...fields.field('dose')} label={`药物剂量 (${DOSE_UNITS[method]})`} />
+        <NumberInputGroup
+          {...fields.field('dose')}
+          label={`每日剂量 (${DAILY_DOSE_UNITS[method]})`}
+        />
         <div class="input-group">
           <span id={FREQUENCY_CAPTION_ID} class="pediatric-caption">
             每日次数
@@ -124,11 +127,11 @@ function PediatricDoseResultSection({
       </div>
       <div class="result-secondary">
         <div class="result-item-sm">
-          <span class="result-item-sm__label">mg/kg</span>
+          <span class="result-item-sm__label">{DAILY_DOSE_UNITS.weight}</span>
           <span class="result-item-sm__value">{formatNumber(result.dosePerKg)}</span>
         </div>
         <div class="result-item-sm">
-          <span class="result-item-sm__label">mg/㎡</span>
+          <span class="result-item-sm__label">{DAILY_DOSE_UNITS.bsa}</span>
           <span class="result-item-sm__value">{formatNumber(result.dosePerM2)}</span>
         </div>
       </div>

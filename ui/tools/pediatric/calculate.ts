@@ -40,8 +40,16 @@ export const DOSING_METHODS: readonly { value: DosingMethod; label: string }[] =
   { value: 'bsa', label: '按体表面积 (mg/㎡)' },
 ];
 
-/** The unit of the prescribed dose as the screen writes it, square metres as "㎡". */
-export const DOSE_UNITS: Readonly<Record<DosingMethod, string>> = { weight: 'mg/kg', bsa: 'mg/㎡' };
+/**
+ * The unit of the prescribed dose as the screen writes it, square metres as
+ * "㎡". The dose is a daily one, split over the doses of the day, so every
+ * caption of it says "/日": a per-dose figure typed here would give a single
+ * dose several times too small.
+ */
+export const DAILY_DOSE_UNITS: Readonly<Record<DosingMethod, string>> = {
+  weight: 'mg/kg/日',
+  bsa: 'mg/㎡/日',
+};
 
 export const DOSE_FREQUENCIES = ([1, 2, 3, 4] as const).map((count) => ({
   value: count,
