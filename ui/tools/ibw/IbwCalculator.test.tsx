@@ -72,8 +72,10 @@ describe('IbwCalculator result', () => {
     expect([...note.querySelectorAll('li')].map((item) => item.textContent)).toEqual([
       '实际体重 ≈ IBW 时：按实际体重给药',
       '肥胖患者（BMI≥30）：建议使用调整体重(ABW)计算药物剂量',
-      '典型应用：抗生素、化疗药、免疫抑制剂等',
+      '典型应用：抗生素、免疫抑制剂等',
     ]);
+    // Chemotherapy for obese adults is dosed by actual weight, not the adjusted one.
+    expect(note).not.toHaveTextContent('化疗');
   });
 
   it.each([

@@ -118,7 +118,8 @@ function IbwResultSection({ input, result }: Shown) {
         <ul>
           <li>实际体重 ≈ IBW 时：按实际体重给药</li>
           <li>肥胖患者（BMI≥30）：建议使用调整体重(ABW)计算药物剂量</li>
-          <li>典型应用：抗生素、化疗药、免疫抑制剂等</li>
+          {/* Not chemotherapy: obese adults get it by actual weight (ASCO). */}
+          <li>典型应用：抗生素、免疫抑制剂等</li>
         </ul>
       </div>
       <ChartNote note={ibwChartNote(input, result)} />
