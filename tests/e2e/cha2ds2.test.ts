@@ -34,9 +34,7 @@ test('ticking factors raises the score, class and advice', async ({ page }) => {
   await expect(badge).toHaveCSS('background-color', 'rgb(255, 237, 213)');
   await expect(badge).toHaveCSS('color', 'rgb(194, 65, 12)');
   await expect(risk).toHaveText('2.2%');
-  await expect(advice).toHaveText(
-    '建议抗凝治疗（I类推荐，证据等级A）。优选DOAC/华法林（INR 2.0-3.0）。',
-  );
+  await expect(advice).toHaveText('应考虑抗凝治疗（IIa类推荐）。应与患者讨论获益与风险。');
 
   await form.getByText('≥75岁', { exact: true }).click();
   await expect(score).toHaveText('4');

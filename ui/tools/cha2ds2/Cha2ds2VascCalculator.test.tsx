@@ -13,7 +13,8 @@ const ROWS = [
 
 const SCORE_0_TEXT = '无抗凝治疗指征，无需抗凝治疗。定期复查。';
 const MAN_1_TEXT = '考虑抗凝治疗（优选NOAC）。应与患者讨论获益与风险。';
-const WOMAN_SEX_ONLY_TEXT = '女性性别作为单一危险因素，卒中风险较低。可考虑抗凝治疗但非必须。';
+const WOMAN_SEX_ONLY_TEXT = '女性性别作为单一危险因素，卒中风险低，一般不推荐抗凝治疗。';
+const WOMAN_2_TEXT = '应考虑抗凝治疗（IIa类推荐）。应与患者讨论获益与风险。';
 const MODERATE_TEXT = '建议抗凝治疗（I类推荐，证据等级A）。优选DOAC/华法林（INR 2.0-3.0）。';
 const HIGH_TEXT =
   '强烈建议抗凝治疗（I类推荐，证据等级A）。优选DOAC（利伐沙班、达比加群、艾多沙班、阿哌沙班）。';
@@ -101,7 +102,7 @@ describe('Cha2ds2VascCalculator result after ticking', () => {
       'moderate',
       '中危',
       '2.2%',
-      MODERATE_TEXT,
+      WOMAN_2_TEXT,
     ],
     ['man aged 65-74', ['65-74岁'], '1', 'low', '低危', '1.3%', MAN_1_TEXT],
     ['man aged 75 or older', ['≥75岁'], '2', 'moderate', '中危', '2.2%', MODERATE_TEXT],

@@ -9,7 +9,8 @@ import {
 const ADVICE = {
   none: '无抗凝治疗指征，无需抗凝治疗。定期复查。',
   man1: '考虑抗凝治疗（优选NOAC）。应与患者讨论获益与风险。',
-  womanSexOnly: '女性性别作为单一危险因素，卒中风险较低。可考虑抗凝治疗但非必须。',
+  womanSexOnly: '女性性别作为单一危险因素，卒中风险低，一般不推荐抗凝治疗。',
+  woman2: '应考虑抗凝治疗（IIa类推荐）。应与患者讨论获益与风险。',
   moderate: '建议抗凝治疗（I类推荐，证据等级A）。优选DOAC/华法林（INR 2.0-3.0）。',
   high: '强烈建议抗凝治疗（I类推荐，证据等级A）。优选DOAC（利伐沙班、达比加群、艾多沙班、阿哌沙班）。',
 } as const;
@@ -44,9 +45,9 @@ describe('calculateCha2ds2Vasc', () => {
     ['man with vascular disease only', { vascularDisease: true }, 1, 'low', 1.3, 'man1'],
     ['man aged 75 or older only: 2 points', { age75: true }, 2, 'moderate', 2.2, 'moderate'],
     ['man with prior stroke only: 2 points', { strokeTIA: true }, 2, 'moderate', 2.2, 'moderate'],
-    // A score of 2 in a woman is past the score-1 rules: the class text applies.
-    ['woman with hypertension', { female: true, htn: true }, 2, 'moderate', 2.2, 'moderate'],
-    ['woman aged 65-74', { female: true, age65to74: true }, 2, 'moderate', 2.2, 'moderate'],
+    // A woman's score of 2 is one factor besides her sex: class IIa, not I.
+    ['woman with hypertension', { female: true, htn: true }, 2, 'moderate', 2.2, 'woman2'],
+    ['woman aged 65-74', { female: true, age65to74: true }, 2, 'moderate', 2.2, 'woman2'],
     ['woman aged 75 or older', { female: true, age75: true }, 3, 'moderate', 3.2, 'moderate'],
     [
       'man, three 1-point factors',

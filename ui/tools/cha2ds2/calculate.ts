@@ -71,7 +71,8 @@ export const CHA2DS2_LEVELS = [
 const RECOMMENDATION = {
   none: '无抗凝治疗指征，无需抗凝治疗。定期复查。',
   maleScoreOne: '考虑抗凝治疗（优选NOAC）。应与患者讨论获益与风险。',
-  femaleSexOnly: '女性性别作为单一危险因素，卒中风险较低。可考虑抗凝治疗但非必须。',
+  femaleSexOnly: '女性性别作为单一危险因素，卒中风险低，一般不推荐抗凝治疗。',
+  femaleScoreTwo: '应考虑抗凝治疗（IIa类推荐）。应与患者讨论获益与风险。',
   moderate: '建议抗凝治疗（I类推荐，证据等级A）。优选DOAC/华法林（INR 2.0-3.0）。',
   high: '强烈建议抗凝治疗（I类推荐，证据等级A）。优选DOAC（利伐沙班、达比加群、艾多沙班、阿哌沙班）。',
 } as const;
@@ -94,10 +95,13 @@ export function calculateCha2ds2Vasc(input: Cha2ds2VascInput): Cha2ds2VascResult
   };
 }
 
-// Sex splits only a score of 1; from 2 on the advice follows the class alone.
+// Female sex is a risk modifier rather than a factor of its own: a woman's
+// score means what a man's one point lower does (ESC 2020, ACC/AHA 2023).
+// Beyond a score of 2 the advice follows the class alone.
 function recommend(score: number, riskLevel: Cha2ds2VascRiskLevel, female: boolean): string {
   if (score === 0) return RECOMMENDATION.none;
   if (score === 1) return female ? RECOMMENDATION.femaleSexOnly : RECOMMENDATION.maleScoreOne;
+  if (score === 2 && female) return RECOMMENDATION.femaleScoreTwo;
   return riskLevel === 'moderate' ? RECOMMENDATION.moderate : RECOMMENDATION.high;
 }
 
