@@ -57,7 +57,7 @@ describe('QsofaCalculator on opening', () => {
     expect(card?.querySelector('.result-section__mortality')?.textContent).toBe('院内死亡率约3%');
     expect(card?.querySelector('.result-section__advice-caption')).toHaveTextContent(/^临床建议$/);
     expect(card?.querySelector('.result-section__advice-text')).toHaveTextContent(
-      /^继续监测，无需特殊处理$/,
+      /^继续监测；qSOFA阴性不能排除脓毒症$/,
     );
     expect(card?.querySelector('.result-section__reference')?.textContent).toBe(
       '参考：Seymour et al., JAMA 2016 (Sepsis-3)',

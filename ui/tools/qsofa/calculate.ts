@@ -87,7 +87,7 @@ export const QSOFA_LEVELS = [
     severity: 'normal',
     riskText: '低风险',
     mortalityRate: '约3%',
-    recommendation: '继续监测，无需特殊处理',
+    recommendation: '继续监测；qSOFA阴性不能排除脓毒症',
   },
   {
     below: Infinity,
