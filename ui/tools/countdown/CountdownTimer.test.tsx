@@ -15,7 +15,7 @@ const PRESET_NAMES = [
   '急性脑梗溶栓',
 ];
 const REFERENCE =
-  '常用时限参考：输血（红细胞4小时内）；危急值通知（15分钟口头+1小时书面）；急性心梗PCI（90分钟内）；急性脑梗溶栓（4.5小时内）；急会诊（30分钟内）';
+  '常用时限参考：输血（红细胞4小时内）；危急值通知（15分钟口头+1小时书面）；急性心梗PCI（90分钟内）；急性脑梗溶栓（4.5小时内）；急会诊（10分钟内）';
 
 beforeEach(() => {
   vi.useFakeTimers();
@@ -77,7 +77,7 @@ describe('presets', () => {
     ['成分血', '3:00:00'],
     ['危急值口头通知', '15:00'],
     ['危急值书面通知', '1:00:00'],
-    ['急会诊', '30:00'],
+    ['急会诊', '10:00'],
     ['急性心梗PCI', '1:30:00'],
     ['急性脑梗溶栓', '4:30:00'],
   ])('%s starts at %s', async (preset, shown) => {
@@ -219,7 +219,7 @@ describe('pause, resume and stop', () => {
       expect(vi.getTimerCount()).toBe(0);
 
       await user.click(button('开始')!);
-      expect(shownTime()).toBe('30:00');
+      expect(shownTime()).toBe('10:00');
       expect(find('.task-name')?.textContent).toBe('自定义任务');
     },
   );

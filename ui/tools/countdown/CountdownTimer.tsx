@@ -16,7 +16,7 @@ import {
 
 const REFERENCE_LEAD = '常用时限参考：';
 const REFERENCE_TEXT =
-  '输血（红细胞4小时内）；危急值通知（15分钟口头+1小时书面）；急性心梗PCI（90分钟内）；急性脑梗溶栓（4.5小时内）；急会诊（30分钟内）';
+  '输血（红细胞4小时内）；危急值通知（15分钟口头+1小时书面）；急性心梗PCI（90分钟内）；急性脑梗溶栓（4.5小时内）；急会诊（10分钟内）';
 
 /** One countdown at a time, from a preset or a custom number of minutes. */
 export function CountdownTimer() {

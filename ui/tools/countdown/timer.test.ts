@@ -151,14 +151,14 @@ describe('countdownReducer', () => {
     const later = new Date(NOW.getTime() + 60_000);
     const finished = run([
       { type: 'preset', preset: preset('急会诊'), now: NOW },
-      ...Array.from({ length: 1800 }, () => ({ type: 'tick' }) as const),
+      ...Array.from({ length: 600 }, () => ({ type: 'tick' }) as const),
     ]);
     expect(finished.phase).toBe('finished');
     expect(run([{ type: 'start', now: later }], finished)).toEqual({
       phase: 'running',
       taskName: '急会诊',
-      total: 1800,
-      remaining: 1800,
+      total: 600,
+      remaining: 600,
       startedAt: later,
     });
   });

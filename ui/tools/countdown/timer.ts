@@ -18,7 +18,8 @@ export const countdownPresets: readonly CountdownPreset[] = [
   { name: '危急值口头通知', minutes: 15, icon: '🚨' },
   { name: '危急值书面通知', minutes: 60, icon: '🚨' },
   { name: '开始输注', minutes: 30, icon: '💉' },
-  { name: '急会诊', minutes: 30, icon: '📋' },
+  // The consultant must arrive within 10 minutes (national core rules of medical quality, 2018).
+  { name: '急会诊', minutes: 10, icon: '📋' },
   { name: '急性心梗PCI', minutes: 90, icon: '❤️' },
   { name: '急性脑梗溶栓', minutes: 270, icon: '🧠' },
 ];
