@@ -179,6 +179,16 @@ describe('NihssCalculator on opening', () => {
       'C: 完全偏盲',
       'D: 双侧偏盲（全盲，包括皮质盲）',
     ]);
+    expect(criteria.querySelector('.nihss-criteria__untestable')).toBeNull();
+  });
+
+  it('says under dysarthria to choose 0 and record UN for an intubated patient', () => {
+    const { sectionOf } = setup();
+    expect(
+      sectionOf('14. 构音障碍').querySelector('.nihss-criteria__untestable'),
+    ).toHaveTextContent(
+      /^气管插管或其他物理障碍无法评估时：选0分，并在病历中记录UN（不可测，不计入总分）$/,
+    );
   });
 });
 

@@ -85,6 +85,7 @@ export function NihssCalculator({ initialInput, onResult }: NihssCalculatorProps
       score={scores[item.key]}
       maximum={maximumOf(item)}
       options={item.options}
+      untestable={item.untestable}
       onChoose={choose}
     />
   );
@@ -125,6 +126,7 @@ interface NihssItemSectionProps {
   maximum: number;
   /** In order of value. */
   options: readonly NihssOption[];
+  untestable?: string;
   /** Called with the value of an option that is chosen, never again for the chosen one. */
   onChoose: (field: NihssField, value: number) => void;
 }
@@ -141,6 +143,7 @@ const NihssItemSection = memo(function NihssItemSection({
   score,
   maximum,
   options,
+  untestable,
   onChoose,
 }: NihssItemSectionProps) {
   const answered = isOffered(options, score);
@@ -184,6 +187,7 @@ const NihssItemSection = memo(function NihssItemSection({
             </li>
           ))}
         </ul>
+        {untestable && <p class="nihss-criteria__untestable">{untestable}</p>}
       </div>
     </CollapsibleSection>
   );

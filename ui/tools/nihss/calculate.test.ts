@@ -79,6 +79,41 @@ describe('calculateNihss severity levels', () => {
   });
 });
 
+describe('NIHSS criteria', () => {
+  // Aphasia scores sensory 0-1 (only coma gets the automatic 2); an intubated
+  // patient is untestable on dysarthria rather than a 2.
+  it.each<[NihssField, number, string, string]>([
+    [
+      'sensory',
+      2,
+      '重度-完全感觉缺失（患侧无感觉/昏迷/失语）',
+      '重度-完全感觉缺失（患侧无感觉/昏迷）',
+    ],
+    [
+      'dysarthria',
+      2,
+      '重度构音障碍（言语不清，无法理解；或失音/气管插管）',
+      '重度构音障碍（言语不清，无法理解；或失音）',
+    ],
+  ])('%s %i no longer reads %j but %j', (field, value, before, after) => {
+    const item = NIHSS_ITEMS.find(({ key }) => key === field)!;
+    const description = item.options.find((choice) => choice.value === value)?.description;
+    expect(description).not.toBe(before);
+    expect(description).toBe(after);
+  });
+
+  it('tells the user how to record an untestable dysarthria, and no other item', () => {
+    expect(
+      NIHSS_ITEMS.filter((item) => item.untestable).map((item) => [item.key, item.untestable]),
+    ).toEqual([
+      [
+        'dysarthria',
+        '气管插管或其他物理障碍无法评估时：选0分，并在病历中记录UN（不可测，不计入总分）',
+      ],
+    ]);
+  });
+});
+
 describe('calculateNihss items and sub-totals', () => {
   // Each item alone at its top score: the published maxima, and the one
   // sub-total it feeds (gaze, visual fields and facial palsy feed none).

@@ -128,7 +128,8 @@ export const limbAtaxiaOptions: readonly NihssOption[] = [
 export const sensoryOptions: readonly NihssOption[] = [
   option(0, '正常', '正常（针刺面部/手臂/腿无缺失）'),
   option(1, '轻-中度感觉缺失', '轻-中度感觉缺失（患侧针刺感不明显/迟钝）'),
-  option(2, '重度-完全感觉缺失', '重度-完全感觉缺失（患侧无感觉/昏迷/失语）'),
+  // Aphasia scores 0-1 here; only coma earns the automatic 2.
+  option(2, '重度-完全感觉缺失', '重度-完全感觉缺失（患侧无感觉/昏迷）'),
 ];
 
 export const bestLanguageOptions: readonly NihssOption[] = [
@@ -141,7 +142,8 @@ export const bestLanguageOptions: readonly NihssOption[] = [
 export const dysarthriaOptions: readonly NihssOption[] = [
   option(0, '正常（言语清晰）', '正常（言语清晰）'),
   option(1, '轻-中度构音障碍', '轻-中度构音障碍（部分字词不清，能理解）'),
-  option(2, '重度构音障碍', '重度构音障碍（言语不清，无法理解；或失音/气管插管）'),
+  // An intubated patient is untestable here, not a 2: see the item's note.
+  option(2, '重度构音障碍', '重度构音障碍（言语不清，无法理解；或失音）'),
 ];
 
 export const extinctionOptions: readonly NihssOption[] = [
@@ -164,6 +166,8 @@ export interface NihssItem {
   readonly short: string;
   /** The heading of the box that holds a limb item beside its other side. */
   readonly group?: string;
+  /** What to do when the item cannot be examined, shown under its criteria. */
+  readonly untestable?: string;
 }
 
 /** The fifteen items in the form's order; the limbs stand in two pairs, left first. */
@@ -269,6 +273,7 @@ export const NIHSS_ITEMS: readonly NihssItem[] = [
     subtitle: '发音清晰度',
     options: dysarthriaOptions,
     short: '10构音',
+    untestable: '气管插管或其他物理障碍无法评估时：选0分，并在病历中记录UN（不可测，不计入总分）',
   },
   {
     key: 'extinction',
