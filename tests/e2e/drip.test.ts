@@ -20,8 +20,8 @@ test('a drip rate from volume, set and duration; the adjust buttons and the volu
   await expect(result).toHaveCount(0);
   await expect(duration).toHaveValue('10');
   await expect(words).toHaveText('10分钟');
-  await expect(factor('15滴/mL (标准输液器)')).toHaveCSS('background-color', 'rgb(0, 123, 255)');
-  await expect(factor('10滴/mL (普通输液器)')).toHaveCSS('background-color', 'rgb(255, 255, 255)');
+  await expect(factor('20滴/mL (标准输液器)')).toHaveCSS('background-color', 'rgb(0, 123, 255)');
+  await expect(factor('10滴/mL')).toHaveCSS('background-color', 'rgb(255, 255, 255)');
   // The four sets share one row.
   const tops = await form
     .locator('.drip-factor-btn')
@@ -29,8 +29,10 @@ test('a drip rate from volume, set and duration; the adjust buttons and the volu
   expect(new Set(tops).size).toBe(1);
 
   await volume.fill('500');
-  await factor('20滴/mL (精密输液器)').click();
-  await expect(factor('20滴/mL (精密输液器)')).toHaveCSS('color', 'rgb(255, 255, 255)');
+  await factor('15滴/mL').click();
+  await expect(factor('15滴/mL')).toHaveCSS('color', 'rgb(255, 255, 255)');
+  await factor('20滴/mL (标准输液器)').click();
+  await expect(factor('20滴/mL (标准输液器)')).toHaveCSS('color', 'rgb(255, 255, 255)');
   await duration.fill('240');
   await expect(words).toHaveText('4小时0分钟');
 

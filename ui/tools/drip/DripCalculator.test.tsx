@@ -67,13 +67,9 @@ describe('DripCalculator on opening', () => {
       factors()
         .getAllByRole('button')
         .map((button) => button.textContent),
-    ).toEqual([
-      '10滴/mL (普通输液器)',
-      '15滴/mL (标准输液器)',
-      '20滴/mL (精密输液器)',
-      '60滴/mL (微粒输液器)',
-    ]);
-    expect(activeFactor()).toBe('15滴/mL (标准输液器)');
+    ).toEqual(['10滴/mL', '15滴/mL', '20滴/mL (标准输液器)', '60滴/mL (微量输液器)']);
+    // The standard gravity set delivers 20 drops per mL; 15 once stood here as "standard".
+    expect(activeFactor()).toBe('20滴/mL (标准输液器)');
     expect(root.querySelector('.time-input-inline')?.textContent).toBe('分钟-10+10');
     expect(words()).toBe('10分钟');
     expect(messages()).toEqual([]);
@@ -85,9 +81,10 @@ describe('DripCalculator result', () => {
   it('shows the rate, its unit, the volume and time used and the reference', async () => {
     const { user, volume, duration, enter, factors, activeFactor, result, details } = setup();
     await enter(volume(), '500');
-    await user.click(factors().getByRole('button', { name: '20滴/mL (精密输液器)' }));
+    await user.click(factors().getByRole('button', { name: '15滴/mL' }));
+    await user.click(factors().getByRole('button', { name: '20滴/mL (标准输液器)' }));
     await enter(duration(), '240');
-    expect(activeFactor()).toBe('20滴/mL (精密输液器)');
+    expect(activeFactor()).toBe('20滴/mL (标准输液器)');
     expect(result()?.querySelector('.result-main')?.textContent).toBe('41.7滴/分钟');
     expect(details()).toEqual([
       ['总输液量', '500 mL'],
@@ -100,10 +97,10 @@ describe('DripCalculator result', () => {
 
   it('recomputes on a change of drop factor', async () => {
     const { user, volume, enter, factors, rate } = setup();
-    await enter(volume(), '100');
-    expect(rate()).toBe('150');
-    await user.click(factors().getByRole('button', { name: '60滴/mL (微粒输液器)' }));
-    expect(rate()).toBe('600');
+    await enter(volume(), '30');
+    expect(rate()).toBe('60');
+    await user.click(factors().getByRole('button', { name: '60滴/mL (微量输液器)' }));
+    expect(rate()).toBe('180');
   });
 
   it('shows numbers in their shortest form, the field keeping the text as typed', async () => {
@@ -116,10 +113,34 @@ describe('DripCalculator result', () => {
   it('rounds a half up: 1 mL at 10 drops/mL over 8 minutes is 1.3', async () => {
     const { user, volume, duration, enter, factors, rate } = setup();
     await enter(volume(), '1');
-    await user.click(factors().getByRole('button', { name: '10滴/mL (普通输液器)' }));
+    await user.click(factors().getByRole('button', { name: '10滴/mL' }));
     await enter(duration(), '8');
     expect(rate()).toBe('1.3');
   });
+});
+
+describe('DripCalculator beyond a gravity set', () => {
+  const WARNING = '滴速超过约200滴/分钟，重力输液难以达到且无法计数，请核对输液量与时长（分钟）';
+
+  it.each([
+    // volume, minutes, rate shown, warned
+    ['500', '10', '1000', true],
+    ['100', '10', '200', false],
+    ['100.5', '10', '201', true],
+    ['500', '240', '41.7', false],
+  ])(
+    '%s mL over %s minutes: %s drops a minute, warned %s',
+    async (text, minutes, shown, warned) => {
+      const { volume, duration, enter, rate, result } = setup();
+      await enter(volume(), text);
+      await enter(duration(), minutes);
+      // The rate is still shown: the warning asks to check, it does not withhold.
+      expect(rate()).toBe(shown);
+      expect(result()?.querySelector('.result-warning')?.textContent).toBe(
+        warned ? WARNING : undefined,
+      );
+    },
+  );
 });
 
 describe('DripCalculator volume', () => {
@@ -127,8 +148,8 @@ describe('DripCalculator volume', () => {
     ['0', VOLUME_MESSAGE, undefined],
     ['-5', VOLUME_MESSAGE, undefined],
     // The spinner's bounds do not limit what is typed.
-    ['0.5', undefined, '0.8'],
-    ['20000', undefined, '30000'],
+    ['0.5', undefined, '1'],
+    ['20000', undefined, '40000'],
   ])('%s mL: message %s, rate %s', async (text, message, shown) => {
     const { volume, enter, messages, rate, root } = setup();
     await enter(volume(), text);
@@ -173,11 +194,11 @@ describe('DripCalculator duration', () => {
   });
 
   it.each([
-    // text, words, rate for 100 mL at 15 drops/mL, after "+10", after "-10"
-    ['5', '5分钟', '300', '15', '10'],
-    ['2000', '33小时20分钟', '0.8', '1440', '1990'],
-    ['12.7', '12分钟', '118.1', '22', '10'],
-    ['90', '1小时30分钟', '16.7', '100', '80'],
+    // text, words, rate for 100 mL at 20 drops/mL, after "+10", after "-10"
+    ['5', '5分钟', '400', '15', '10'],
+    ['2000', '33小时20分钟', '1', '1440', '1990'],
+    ['12.7', '12分钟', '157.5', '22', '10'],
+    ['90', '1小时30分钟', '22.2', '100', '80'],
   ])(
     '%s minutes: shown as %s, calculated as typed (%s), "+10" → %s, "-10" → %s',
     async (text, shownWords, shownRate, raised, lowered) => {
@@ -204,7 +225,7 @@ describe('DripCalculator duration', () => {
       const { volume, duration, enter, press, words, rate, root } = setup();
       await enter(volume(), '10');
       await enter(duration(), '.5');
-      expect([words(), rate()]).toEqual(['0分钟', '300']);
+      expect([words(), rate()]).toEqual(['0分钟', '400']);
       await press(caption);
       expect(duration().value).toBe(after);
       expect(words()).toBe(`${after}分钟`);
@@ -222,7 +243,7 @@ describe('DripCalculator host props', () => {
     });
     expect([volume().value, activeFactor(), duration().value]).toEqual([
       '500',
-      '20滴/mL (精密输液器)',
+      '20滴/mL (标准输液器)',
       '240',
     ]);
     expect(rate()).toBe('41.7');
@@ -248,10 +269,9 @@ describe('DripCalculator host props', () => {
 
 describe('DripCalculator chart note', () => {
   it('copies the rate with the volume, time and drop factor', async () => {
-    const { user, volume, duration, enter, factors } = setup();
+    const { user, volume, duration, enter } = setup();
     await enter(volume(), '500');
     await enter(duration(), '240');
-    await user.click(factors().getByRole('button', { name: '20滴/mL (精密输液器)' }));
     await user.click(screen.getByRole('button', { name: '复制结果' }));
     expect(await navigator.clipboard.readText()).toBe(
       'IV滴速 41.7 滴/分钟：输液量500 mL，输液时长240分钟，滴系数20滴/mL',

@@ -9,12 +9,14 @@ import { OptionRow } from '../../styles/OptionRow';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   adjustDuration,
+  BEYOND_GRAVITY_WARNING,
   calculateDripRate,
   DEFAULT_DRIP_FACTOR,
   DEFAULT_DURATION,
   dripChartNote,
   dripFactorOptions,
   durationInWords,
+  isBeyondGravity,
   type DripFactor,
   type DripInput,
   type DripResult,
@@ -123,6 +125,11 @@ function DripResultSection({ input, result }: { input: DripInput; result: DripRe
         <span class="result-value">{formatNumber(result.dripRate)}</span>
         <span class="result-unit">滴/分钟</span>
       </div>
+      {isBeyondGravity(result) && (
+        <p class="result-warning" role="alert">
+          {BEYOND_GRAVITY_WARNING}
+        </p>
+      )}
       <div class="result-details">
         <div class="result-item">
           <span class="result-item__label">总输液量</span>

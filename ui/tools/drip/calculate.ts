@@ -22,15 +22,32 @@ export interface DripResult {
   reference: string;
 }
 
-/** The infusion sets in button order. */
+/**
+ * The infusion sets in button order. The standard gravity set delivers 20
+ * drops per mL (GB 8368, ISO 8536-4), so it is the one named standard and
+ * the one the form starts on.
+ */
 export const dripFactorOptions = [
-  { value: 10, label: '10滴/mL (普通输液器)' },
-  { value: 15, label: '15滴/mL (标准输液器)' },
-  { value: 20, label: '20滴/mL (精密输液器)' },
-  { value: 60, label: '60滴/mL (微粒输液器)' },
+  { value: 10, label: '10滴/mL' },
+  { value: 15, label: '15滴/mL' },
+  { value: 20, label: '20滴/mL (标准输液器)' },
+  { value: 60, label: '60滴/mL (微量输液器)' },
 ] as const satisfies readonly { value: DripFactor; label: string }[];
 
-export const DEFAULT_DRIP_FACTOR: DripFactor = 15;
+export const DEFAULT_DRIP_FACTOR: DripFactor = 20;
+
+/**
+ * Drops a minute beyond which a gravity set runs as a stream: the drops can
+ * no longer be counted or the rate set by them. A rate above it most often
+ * comes from a duration typed in hours or a volume in the wrong unit.
+ */
+export const GRAVITY_DRIP_CEILING = 200;
+
+export const BEYOND_GRAVITY_WARNING = `滴速超过约${GRAVITY_DRIP_CEILING}滴/分钟，重力输液难以达到且无法计数，请核对输液量与时长（分钟）`;
+
+/** Whether a rate lies beyond what a gravity set can deliver drop by drop. */
+export const isBeyondGravity = (result: DripResult): boolean =>
+  result.dripRate > GRAVITY_DRIP_CEILING;
 
 /**
  * Drops per minute for a gravity infusion. The volume is multiplied by the
