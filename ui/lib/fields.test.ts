@@ -5,6 +5,8 @@ import {
   readField,
   readFields,
   spinnerBounds,
+  UNUSUAL_VALUE_WARNING,
+  unusualValueWarning,
   type FieldDescription,
 } from './fields';
 
@@ -47,7 +49,40 @@ describe('readField', () => {
       false,
     ],
   ])('%s', (_case, field, text, value, message, withheld) => {
-    expect(readField(field, text)).toEqual({ value, message, withheld });
+    expect(readField(field, text)).toEqual({ value, message, warning: undefined, withheld });
+  });
+});
+
+describe('the unit warning', () => {
+  // A creatinine field in mg/dL, with an advisory range of its own.
+  const CREATININE: FieldDescription = {
+    label: '肌酐 (mg/dL)',
+    range: { atLeast: 0, atMost: 30, check: 'advisory', message: '肌酐需在 0-30 mg/dL' },
+    usual: { atLeast: 0.2, atMost: 20 },
+  };
+
+  it.each<[string, string, string | undefined, string | undefined]>([
+    ['a usual value', '1.1', undefined, undefined],
+    ['both usual bounds are usual', '20', undefined, undefined],
+    ['a value in μmol/L within the range', '25', undefined, UNUSUAL_VALUE_WARNING],
+    ['below the usual range', '0.1', undefined, UNUSUAL_VALUE_WARNING],
+    // One message at a time: the range's own, red, comes first.
+    ['outside the range as well', '90', '肌酐需在 0-30 mg/dL', undefined],
+    ['not entered', '', undefined, undefined],
+    ['unreadable', 'abc', '肌酐需在 0-30 mg/dL', undefined],
+  ])('%s (%j): message %j, warning %j', (_case, text, message, warning) => {
+    const reading = readField(CREATININE, text);
+    expect([reading.message, reading.warning]).toEqual([message, warning]);
+    // It asks to check; it never withholds the result.
+    expect(reading.withheld).toBe(false);
+  });
+
+  it('reads "数值超出常见范围，请确认单位"', () => {
+    expect(UNUSUAL_VALUE_WARNING).toBe('数值超出常见范围，请确认单位');
+    expect(unusualValueWarning({ atLeast: 20 }, 0.9)).toBe(UNUSUAL_VALUE_WARNING);
+    expect(unusualValueWarning({ atLeast: 20 }, 90)).toBeUndefined();
+    expect(unusualValueWarning(undefined, 0.9)).toBeUndefined();
+    expect(unusualValueWarning({ atLeast: 20 }, undefined)).toBeUndefined();
   });
 });
 
@@ -99,6 +134,7 @@ describe('readFields', () => {
     expect(readFields(fields, { gcs: '2', fio2: '', urine: 'x' })).toEqual({
       values: { gcs: 2, fio2: undefined, urine: undefined },
       messages: { gcs: 'GCS 需在 3-15 分', fio2: undefined, urine: undefined },
+      warnings: { gcs: undefined, fio2: undefined, urine: undefined },
       input: undefined,
     });
   });

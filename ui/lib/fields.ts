@@ -13,12 +13,16 @@ import { readDecimal, readWhole } from './read';
  */
 export type RangeCheck = 'advisory' | 'withholding';
 
-/** The values a field accepts; every bound that is given must hold. */
-export interface AcceptedRange {
+/** Bounds on a value; every bound that is given must hold. */
+export interface ValueBounds {
   readonly atLeast?: number;
   readonly above?: number;
   readonly atMost?: number;
   readonly below?: number;
+}
+
+/** The values a field accepts. */
+export interface AcceptedRange extends ValueBounds {
   readonly check: RangeCheck;
   /** Shown under the field while its text is outside the range; a range without one is silent. */
   readonly message?: string;
@@ -40,6 +44,13 @@ export interface FieldDescription {
   readonly bounds?: { readonly min?: number; readonly max?: number };
   /** No range: any number is taken. */
   readonly range?: AcceptedRange;
+  /**
+   * Where a patient's value commonly lies in the field's unit. A value beyond
+   * it most often comes from a value in another unit (a creatinine in μmol/L
+   * typed into a mg/dL field), so the field asks to check the unit; the result
+   * is kept, since a rare patient does lie there.
+   */
+  readonly usual?: ValueBounds;
 }
 
 export type FieldDescriptions = Readonly<Record<string, FieldDescription>>;
@@ -56,15 +67,20 @@ export type FieldValues<S extends FieldDescriptions> = {
 
 export type FieldTexts<S extends FieldDescriptions> = Record<keyof S, string>;
 
+/** The one text every field shows beside a value outside its usual range. */
+export const UNUSUAL_VALUE_WARNING = '数值超出常见范围，请确认单位';
+
 export interface FieldReading {
   /** Undefined while the field is not entered (empty, or no leading number). */
   readonly value: number | undefined;
   readonly message: string | undefined;
+  /** Asks to check the unit of a value outside the usual range; never with a message. */
+  readonly warning: string | undefined;
   /** The value lies outside a withholding range: no result may be shown. */
   readonly withheld: boolean;
 }
 
-function accepts(range: AcceptedRange, value: number): boolean {
+function accepts(range: ValueBounds, value: number): boolean {
   return (
     (range.atLeast === undefined || value >= range.atLeast) &&
     (range.above === undefined || value > range.above) &&
@@ -73,19 +89,32 @@ function accepts(range: AcceptedRange, value: number): boolean {
   );
 }
 
+/** The unit warning for a value, where it lies outside `usual`; none while no value is entered. */
+export function unusualValueWarning(
+  usual: ValueBounds | undefined,
+  value: number | undefined,
+): string | undefined {
+  return usual !== undefined && value !== undefined && !accepts(usual, value)
+    ? UNUSUAL_VALUE_WARNING
+    : undefined;
+}
+
 /**
  * One field's text read by its description. An empty text is not entered and
  * shows nothing; a text that yields no number, or a number outside the range,
- * shows the range's message.
+ * shows the range's message; a number outside the usual range, and only then,
+ * the unit warning.
  */
 export function readField(field: FieldDescription, text: string): FieldReading {
   const value = field.whole ? readWhole(text) : readDecimal(text);
   const { range } = field;
   const outside =
     text !== '' && range !== undefined && (value === undefined || !accepts(range, value));
+  const message = outside ? range.message : undefined;
   return {
     value,
-    message: outside ? range.message : undefined,
+    message,
+    warning: message === undefined ? unusualValueWarning(field.usual, value) : undefined,
     withheld: outside && value !== undefined && range.check === 'withholding',
   };
 }
@@ -102,6 +131,7 @@ export function spinnerBounds(field: FieldDescription): { min?: number; max?: nu
 export interface FieldsReading<S extends FieldDescriptions> {
   readonly values: Record<keyof S, number | undefined>;
   readonly messages: Record<keyof S, string | undefined>;
+  readonly warnings: Record<keyof S, string | undefined>;
   /** Every field's number, or undefined while a required field is not entered or a value is withheld. */
   readonly input: FieldValues<S> | undefined;
 }
@@ -112,15 +142,17 @@ export function readFields<S extends FieldDescriptions>(
 ): FieldsReading<S> {
   const values = {} as Record<keyof S, number | undefined>;
   const messages = {} as Record<keyof S, string | undefined>;
+  const warnings = {} as Record<keyof S, string | undefined>;
   let complete = true;
   for (const name of Object.keys(fields) as (keyof S)[]) {
     const field = fields[name];
     const reading = readField(field, texts[name]);
     values[name] = reading.value;
     messages[name] = reading.message;
+    warnings[name] = reading.warning;
     if (reading.withheld || (reading.value === undefined && !field.optional)) complete = false;
   }
-  return { values, messages, input: complete ? (values as FieldValues<S>) : undefined };
+  return { values, messages, warnings, input: complete ? (values as FieldValues<S>) : undefined };
 }
 
 /** The texts a form starts with: each field's own start text, replaced by any given text or number. */

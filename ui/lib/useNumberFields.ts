@@ -22,6 +22,8 @@ export interface NumberFieldProps {
   onText: (text: string) => void;
   /** The range message: shown under the field, which then gets a red border. */
   error?: string;
+  /** Asks to check the unit of an unusual value; the result stays. */
+  warning?: string;
 }
 
 export interface NumberFields<S extends FieldDescriptions> extends FieldsReading<S> {
@@ -60,6 +62,7 @@ export function useNumberFields<S extends FieldDescriptions>(
         text: texts[name],
         onText: (text) => setText(name, text),
         error: reading.messages[name],
+        warning: reading.warnings[name],
       };
     },
   };

@@ -14,6 +14,8 @@ interface CommonProps {
   unit?: string;
   required?: boolean;
   error?: string;
+  /** Asks to check the unit of an unusual value; shown only without an error. */
+  warning?: string;
 }
 
 interface NumberFieldProps extends CommonProps {
@@ -49,7 +51,7 @@ export function describedNumberField<S extends FieldDescriptions>(
   name: keyof S & string,
   unit?: string,
 ): NumberFieldProps {
-  const { label, placeholder, min, max, step, error } = fields.field(name);
+  const { label, placeholder, min, max, step, error, warning } = fields.field(name);
   return {
     type: 'number',
     label,
@@ -60,6 +62,7 @@ export function describedNumberField<S extends FieldDescriptions>(
     max,
     step,
     error,
+    warning,
     value: fields.values[name] ?? NaN,
     onChange: (value) => fields.setText(name, Number.isNaN(value) ? '' : formatNumber(value)),
   };
@@ -67,11 +70,16 @@ export function describedNumberField<S extends FieldDescriptions>(
 
 const sameNumber = (a: number, b: number) => a === b || (Number.isNaN(a) && Number.isNaN(b));
 
-/** A labelled number field, or a row of option buttons, with required mark, unit and error. */
+/**
+ * A labelled number field, or a row of option buttons, with required mark,
+ * unit, error and unit warning.
+ */
 export function InputField<V>(props: InputFieldProps<V>) {
   const { label, unit, required, error } = props;
+  const warning = error ? undefined : props.warning;
+  const state = error ? ' input-field--error' : warning ? ' input-field--warning' : '';
   return (
-    <div class={error ? 'input-field input-field--error' : 'input-field'}>
+    <div class={`input-field${state}`}>
       <label class="input-field__label">
         {label}
         {required && <span class="input-field__required">*</span>}
@@ -98,6 +106,7 @@ export function InputField<V>(props: InputFieldProps<V>) {
         </div>
       )}
       {error && <span class="input-field__error">{error}</span>}
+      {warning && <span class="input-field__warning">{warning}</span>}
     </div>
   );
 }

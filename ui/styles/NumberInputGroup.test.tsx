@@ -60,4 +60,16 @@ describe('NumberInputGroup', () => {
     expect(field).not.toHaveClass('error');
     expect(screen.queryByText('FiO2需在0-1之间')).toBeNull();
   });
+
+  it('asks to check the unit in amber under the field, without marking it invalid', () => {
+    const { container } = render(
+      <NumberInputGroup {...FIELD} text="90" warning="数值超出常见范围，请确认单位" />,
+    );
+    const field = screen.getByRole('spinbutton', { name: FIELD.label });
+    expect(field).toHaveClass('warning');
+    expect(field).not.toHaveAttribute('aria-invalid');
+    const warning = container.querySelector('.warning-text');
+    expect(warning).toHaveTextContent(/^数值超出常见范围，请确认单位$/);
+    expect(field).toHaveAttribute('aria-describedby', warning?.id);
+  });
 });

@@ -8,7 +8,10 @@ interface NumberInputGroupProps extends NumberFieldProps {
   labelledBy?: string;
 }
 
-/** A labelled number field in the shared `input-group` look, with its hint and range message. */
+/**
+ * A labelled number field in the shared `input-group` look, with its hint,
+ * its range message and its unit warning.
+ */
 export function NumberInputGroup({
   id,
   label,
@@ -20,11 +23,15 @@ export function NumberInputGroup({
   text,
   onText,
   error,
+  warning,
   labelledBy,
 }: NumberInputGroupProps) {
   const hintId = `${id}-hint`;
   const errorId = `${id}-error`;
-  const describedBy = [hint && hintId, error && errorId].filter(Boolean).join(' ');
+  const warningId = `${id}-warning`;
+  const describedBy = [hint && hintId, error && errorId, warning && warningId]
+    .filter(Boolean)
+    .join(' ');
   return (
     <div class="input-group">
       {labelledBy === undefined && <label for={id}>{label}</label>}
@@ -37,7 +44,7 @@ export function NumberInputGroup({
         step={step}
         placeholder={placeholder}
         value={text}
-        class={error ? 'error' : undefined}
+        class={error ? 'error' : warning ? 'warning' : undefined}
         aria-labelledby={labelledBy}
         aria-invalid={error ? true : undefined}
         aria-describedby={describedBy || undefined}
@@ -51,6 +58,11 @@ export function NumberInputGroup({
       {error && (
         <span id={errorId} class="error-text">
           {error}
+        </span>
+      )}
+      {warning && (
+        <span id={warningId} class="warning-text">
+          {warning}
         </span>
       )}
     </div>

@@ -220,6 +220,22 @@ describe('Apache2Calculator result', () => {
     expect(field(name)).toHaveClass('error');
   });
 
+  it.each([
+    ['12', true],
+    ['20', false],
+  ])(
+    'asks to check the unit of a PaO₂ of %s (a value in kPa), keeping the result',
+    async (text, warned) => {
+      const { enter, field, result, messages } = setup({ initialInput: PATIENT });
+      await enter('pao2', text);
+      expect(messages()).toEqual([]);
+      expect(field('pao2').parentElement?.querySelector('.warning-text')?.textContent).toBe(
+        warned ? '数值超出常见范围，请确认单位' : undefined,
+      );
+      expect(result()).not.toBeNull();
+    },
+  );
+
   it('withholds the result while a field is empty, without a message, and brings it back', async () => {
     const { enter, result, total, messages } = setup({ initialInput: PATIENT });
     await enter('potassium', '');

@@ -87,6 +87,8 @@ const FIELDS = numberFields({
     placeholder: '80-100',
     step: 1,
     range: { atLeast: 0, atMost: 800, check: 'withholding', message: 'PaO2需在0-800mmHg之间' },
+    // An arterial PaO₂ under 20 mmHg is hardly survivable: most often a value in kPa.
+    usual: { atLeast: 20 },
   },
   arterialPH: {
     label: '动脉血pH *',

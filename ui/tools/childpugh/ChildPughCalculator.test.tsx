@@ -149,6 +149,31 @@ describe('ChildPughCalculator withholding', () => {
   });
 });
 
+describe('ChildPughCalculator unit warnings', () => {
+  it.each([
+    // bilirubin, albumin, the fields warned, score still shown
+    ['1.5', '40', [BILIRUBIN], '5'],
+    ['20', '3.5', [ALBUMIN], '7'],
+    ['1.5', '3.5', [BILIRUBIN, ALBUMIN], '7'],
+    ['20', '40', [], '5'],
+    ['3', '10', [], '7'],
+    ['20', '65', [ALBUMIN], '5'],
+  ])(
+    'bilirubin %s μmol/L, albumin %s g/L: %j warned, score %s',
+    async (bilirubin, albumin, warned, shown) => {
+      const { root, enter, score } = setup();
+      await enter(bilirubin, albumin, '2');
+      expect(
+        [...root.querySelectorAll('.warning-text')].map((warning) => [
+          warning.parentElement?.querySelector('label')?.textContent,
+          warning.textContent,
+        ]),
+      ).toEqual(warned.map((label) => [label, '数值超出常见范围，请确认单位']));
+      expect(score()).toBe(shown);
+    },
+  );
+});
+
 describe('ChildPughCalculator initial input and result callback', () => {
   it('starts from the given values in shortest form and reports each new result', async () => {
     const onResult = vi.fn<(result: ChildPughResult) => void>();

@@ -38,12 +38,16 @@ const FIELDS = numberFields({
     placeholder: '正常 <34.2, 34.2-51.3, >51.3',
     step: 0.1,
     range: SCORED_FROM_ZERO,
+    // Serum bilirubin is rarely under 3 μmol/L: such a value is most often in mg/dL.
+    usual: { atLeast: 3 },
   },
   albumin: {
     label: '白蛋白 (g/L)',
     placeholder: '正常 >35, 28-35, <28',
     step: 0.1,
     range: SCORED_FROM_ZERO,
+    // Under 10 g/L is no living patient's albumin, but a value in g/dL (3.5).
+    usual: { atLeast: 10, atMost: 60 },
   },
   pt: {
     label: '凝血酶原时间延长 (秒)',

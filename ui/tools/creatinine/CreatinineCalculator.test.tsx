@@ -217,6 +217,38 @@ describe('CreatinineCalculator creatinine unit', () => {
   });
 });
 
+describe('CreatinineCalculator unit warning', () => {
+  const WARNING = '数值超出常见范围，请确认单位';
+  const warning = (root: HTMLElement) =>
+    root.querySelector('.input-field--warning .input-field__warning')?.textContent;
+
+  it.each([
+    // unit, typed value, warned, clearance still shown
+    ['mg/dL', '90', true, '0.8'],
+    ['mg/dL', '20', false, '3.6'],
+    ['mg/dL', '1.1', false, '66.3'],
+    ['mg/dL', '0.1', true, '729.2'],
+    ['μmol/L', '90', false, '71.5'],
+    ['μmol/L', '0.9', true, '7291.7'],
+    ['μmol/L', '1800', false, '3.6'],
+    ['μmol/L', '2000', true, '3.2'],
+  ])('%s %s: warned %s, the clearance %s still shown', async (unit, text, warned, shown) => {
+    const { root, fill, choose, value } = setup();
+    await choose('血肌酐单位', unit);
+    await fill('65', '70', text);
+    expect(warning(root)).toBe(warned ? WARNING : undefined);
+    expect(value()).toBe(shown);
+  });
+
+  it('follows the unit: 90 is a usual μmol/L but no usual mg/dL', async () => {
+    const { root, fill, choose } = setup();
+    await fill('65', '70', '90');
+    expect(warning(root)).toBe(WARNING);
+    await choose('血肌酐单位', 'μmol/L');
+    expect(warning(root)).toBeUndefined();
+  });
+});
+
 describe('CreatinineCalculator validation', () => {
   it.each([
     ['age 17', '17', '70', '1.2', [['年龄', AGE_MESSAGE]]],

@@ -1,5 +1,5 @@
 import { useMemo, useState } from 'preact/hooks';
-import { numberFields } from '../../lib/fields';
+import { numberFields, unusualValueWarning, type ValueBounds } from '../../lib/fields';
 import { formatNumber } from '../../lib/format';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
@@ -66,6 +66,17 @@ const HEIGHT_FIELD = numberFields({
   },
 });
 
+/**
+ * Where a serum creatinine commonly lies in each unit (1 mg/dL = 88.4 μmol/L).
+ * Laboratories here report μmol/L while the form opens on mg/dL, so a value
+ * outside it most often stands in the other unit: 90 typed as mg/dL would
+ * give a clearance near 1 mL/min.
+ */
+const USUAL_CREATININE: Readonly<Record<CreatinineUnit, ValueBounds>> = {
+  'mg/dL': { atLeast: 0.2, atMost: 20 },
+  'μmol/L': { atLeast: 20, atMost: 1800 },
+};
+
 /** The weight field in ideal-weight mode, where the measured weight is kept only for reference. */
 const REFERENCE_WEIGHT = { label: '实际体重(参考)', placeholder: '用于参考，实际使用IBW' };
 
@@ -95,6 +106,9 @@ export function CreatinineCalculator({ initialInput, onResult }: CreatinineCalcu
     (creatinine !== undefined && convertCreatinineToMgdl(creatinine, unit) <= 0
       ? CREATININE_MESSAGE
       : undefined);
+  const creatinineWarning = creatinineError
+    ? undefined
+    : unusualValueWarning(USUAL_CREATININE[unit], creatinine);
   // The ideal weight has no lower limit: a woman of 102.2 cm or less gets 0 kg
   // or below, and so a clearance of 0 or below that means nothing.
   const height = heightField.values.height;
@@ -142,7 +156,11 @@ export function CreatinineCalculator({ initialInput, onResult }: CreatinineCalcu
       <div class="creatinine-height" hidden={!ideal}>
         <InputField {...describedNumberField(heightField, 'height', 'cm')} error={heightError} />
       </div>
-      <InputField {...describedNumberField(measures, 'serumCreatinine')} error={creatinineError} />
+      <InputField
+        {...describedNumberField(measures, 'serumCreatinine')}
+        error={creatinineError}
+        warning={creatinineWarning}
+      />
       <InputField
         type="radio"
         label="血肌酐单位"

@@ -312,6 +312,35 @@ describe('SofaCalculator range messages', () => {
   });
 });
 
+describe('SofaCalculator unit warnings', () => {
+  const WARNING = '数值超出常见范围，请确认单位';
+  it.each<[Field, string, boolean]>([
+    // A creatinine or bilirubin in μmol/L, a PaO₂ in kPa, a drug rate in μg/min.
+    ['creatinine', '25', true],
+    ['creatinine', '20', false],
+    ['creatinine', '0.1', true],
+    ['bilirubin', '25', true],
+    ['bilirubin', '20', false],
+    ['pao2', '12', true],
+    ['pao2', '20', false],
+    ['dopamine', '31', true],
+    ['dopamine', '20', false],
+    ['epinephrine', '2.5', true],
+    ['norepinephrine', '8', true],
+    ['norepinephrine', '0.5', false],
+    ['dobutamine', '41', true],
+    ['platelets', '50', false],
+  ])('%s %s: warned %s, the score still shown', async (name, text, warned) => {
+    const { enter, field, messages, total } = setup();
+    await enter({ ...NEAR_NORMAL, [name]: text });
+    const warning = field(name).parentElement?.querySelector('.warning-text');
+    expect(warning?.textContent).toBe(warned ? WARNING : undefined);
+    expect(field(name).classList.contains('warning')).toBe(warned);
+    expect(messages()).toEqual([]);
+    expect(total()).toMatch(/^\d+$/);
+  });
+});
+
 describe('SofaCalculator sections', () => {
   it('collapsing hides only that section, keeps its typed texts and leaves the result', async () => {
     const { enter, header, field, total, container } = setup();

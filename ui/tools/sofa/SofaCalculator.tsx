@@ -45,6 +45,8 @@ const FIELDS = numberFields({
     placeholder: '80-500',
     step: 1,
     range: { atLeast: 0, atMost: 700, check: 'advisory', message: 'PaO₂ 需在 0-700 mmHg' },
+    // An arterial PaO₂ under 20 mmHg is hardly survivable: most often a value in kPa.
+    usual: { atLeast: 20 },
   },
   fio2: {
     label: 'FiO₂ (小数)',
@@ -64,6 +66,9 @@ const FIELDS = numberFields({
     placeholder: '0.1-20',
     step: 0.1,
     range: { atLeast: 0, atMost: 30, check: 'advisory', message: '胆红素需在 0-30 mg/dL' },
+    // Laboratories here report μmol/L (1 mg/dL = 17.1 μmol/L); above 20 mg/dL a
+    // value is more often one in μmol/L than a patient's.
+    usual: { atMost: 20 },
   },
   map: {
     label: '平均动脉压 MAP (mmHg)',
@@ -77,6 +82,8 @@ const FIELDS = numberFields({
     step: 0.1,
     initial: '0',
     bounds: { min: 0, max: 50 },
+    // Rates beyond these are most often written in μg/min rather than μg/kg/min.
+    usual: { atMost: 30 },
   },
   epinephrine: {
     label: '肾上腺素 (μg/kg/min)',
@@ -84,6 +91,7 @@ const FIELDS = numberFields({
     step: 0.01,
     initial: '0',
     bounds: { min: 0, max: 5 },
+    usual: { atMost: 2 },
   },
   norepinephrine: {
     label: '去甲肾上腺素 (μg/kg/min)',
@@ -91,6 +99,7 @@ const FIELDS = numberFields({
     step: 0.01,
     initial: '0',
     bounds: { min: 0, max: 5 },
+    usual: { atMost: 3 },
   },
   dobutamine: {
     label: '多巴酚丁胺 (μg/kg/min)',
@@ -98,6 +107,7 @@ const FIELDS = numberFields({
     step: 0.1,
     initial: '0',
     bounds: { min: 0, max: 30 },
+    usual: { atMost: 40 },
   },
   gcs: {
     label: 'GCS 评分 (3-15)',
@@ -111,6 +121,8 @@ const FIELDS = numberFields({
     placeholder: '0.5-15',
     step: 0.1,
     range: { atLeast: 0, atMost: 30, check: 'advisory', message: '肌酐需在 0-30 mg/dL' },
+    // 1 mg/dL = 88.4 μmol/L: a value in μmol/L lands far above any serum in mg/dL.
+    usual: { atLeast: 0.2, atMost: 20 },
   },
   urineOutput: {
     label: '尿量 (mL/天, 可选)',
