@@ -48,9 +48,14 @@ describe('CalculatorPage for a registered tool', () => {
 
     const content = container.querySelector('.calc-page__content');
     const parts = [...(content?.children ?? [])].map((child) => child.className);
-    expect(parts).toEqual(['calc-page__desc', 'bmi-calculator', 'calc-page__disclaimer']);
+    expect(parts).toEqual([
+      'calc-page__desc',
+      'bmi-calculator',
+      'evidence evidence--collapsed',
+      'calc-page__disclaimer',
+    ]);
     expect(content?.children[0]).toHaveTextContent(/^身体质量指数评估$/);
-    expect(content?.children[2].textContent).toBe(DISCLAIMER);
+    expect(content?.children[3].textContent).toBe(DISCLAIMER);
   });
 
   it('draws the frame from the descriptor at once and the form once its chunk is in', async () => {
@@ -62,6 +67,22 @@ describe('CalculatorPage for a registered tool', () => {
       'calc-page__disclaimer',
     );
     expect(container.querySelector('.sofa-calculator')).toBeInTheDocument();
+  });
+
+  it('shows the tool’s own evidence under its form, folded until asked for', async () => {
+    const { container } = renderAppAt('/calc/sofa');
+    const header = await screen.findByRole('button', { name: /依据与说明/ }, { timeout: 15_000 });
+    const { evidence } = getCalculatorById('sofa')!.loaded()!;
+    expect(header).toHaveAttribute('aria-expanded', 'false');
+    expect(container.querySelector('.evidence__badge')).toHaveTextContent(
+      `与原始量表有${evidence.departures.length}处差异`,
+    );
+    await userEvent.click(header);
+    const body = container.querySelector('.evidence__body') as HTMLElement;
+    expect(body).toBeVisible();
+    expect(body).toHaveTextContent(evidence.sources[0]);
+    expect(body).toHaveTextContent(evidence.purpose);
+    for (const departure of evidence.departures) expect(body).toHaveTextContent(departure);
   });
 
   it('goes one step back in history from the back button', async () => {

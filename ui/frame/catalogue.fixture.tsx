@@ -1,5 +1,5 @@
 import type { DepartmentId } from '../lib/departments';
-import type { CalculatorEntry } from '../lib/calculator';
+import type { CalculatorEntry, ToolEvidence } from '../lib/calculator';
 
 /**
  * The full tool catalogue in registry order: ids, names, departments and
@@ -75,6 +75,12 @@ const rows: [string, string, DepartmentId[], string][] = [
   ['ibw', '理想体重计算', ['internal', 'pharmacy'], '计算成人理想体重与调整体重，用于药物剂量调整'],
 ];
 
+const STAND_IN_EVIDENCE: ToolEvidence = {
+  sources: ['一篇来源'],
+  purpose: '用途说明',
+  departures: [],
+};
+
 function StandInForm() {
   return <div class="stand-in-form" />;
 }
@@ -89,7 +95,13 @@ export const catalogue: readonly CalculatorEntry[] = rows.map(
       reference: '',
       version: '1.0.0',
     };
-    const tool = { meta, calculate: () => ({}), Component: StandInForm, chartNote: null };
+    const tool = {
+      meta,
+      calculate: () => ({}),
+      Component: StandInForm,
+      evidence: STAND_IN_EVIDENCE,
+      chartNote: null,
+    };
     return { meta, load: async () => tool, loaded: () => tool };
   },
 );

@@ -29,16 +29,26 @@ function randomTexts(count: number): string[] {
   return ['abc', '12abc', '１２', '1,5', '.', '-', ' ', '<b>x</b>', '💉', ...generated];
 }
 
-/** Tools whose tables knowingly differ from the score as published; each must name how. */
+/** Tools whose tables knowingly differ from the score, formula or rule they follow; each must name how. */
 const TOOLS_DEPARTING_FROM_THEIR_SCORE = new Set([
+  'cha2ds2',
   'sofa',
   'apache2',
-  'nihss',
-  'wells',
-  'mews',
-  'hasbled',
-  'curb65',
+  'unit-convert',
   'creatinine',
+  'gcs',
+  'nihss',
+  'childpugh',
+  'curb65',
+  'wells',
+  'hasbled',
+  'mews',
+  'morse',
+  'braden',
+  'pain',
+  'days',
+  'countdown',
+  'ibw',
 ]);
 
 const TYPED_FIELDS =

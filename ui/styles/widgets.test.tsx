@@ -2,7 +2,9 @@ import { act, fireEvent, render, screen } from '@testing-library/preact';
 import { useState } from 'preact/hooks';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ChartNote } from './ChartNote';
+import type { ToolEvidence } from '../lib/calculator';
 import { CollapsibleSection } from './CollapsibleSection';
+import { EvidenceSection } from './EvidenceSection';
 import { InputField } from './InputField';
 import { LevelPill } from './LevelPill';
 import { OptionRow } from './OptionRow';
@@ -312,5 +314,42 @@ describe('ChartNote', () => {
     await clickAndSettle('复制结果');
     expect(copied).toBe('SOFA评分 3分');
     expect(screen.getByRole('button')).toHaveTextContent('已复制');
+  });
+});
+
+describe('EvidenceSection', () => {
+  const EVIDENCE: ToolEvidence = {
+    sources: ['Knaus WA, et al. Crit Care Med. 1985;13(10):818-829.', '第二篇来源'],
+    purpose: '用于评估重症患者病情严重程度；不用于个体决策。',
+    departures: ['年龄分段与原表不同', '肌酐不因急性肾衰竭加倍'],
+  };
+
+  it('starts folded, its badge naming how many places depart, and opens on its header', () => {
+    const { container } = render(<EvidenceSection evidence={EVIDENCE} />);
+    const header = screen.getByRole('button', { name: /依据与说明/ });
+    expect(header).toHaveAttribute('aria-expanded', 'false');
+    expect(container.querySelector('.evidence__badge')).toHaveTextContent(/^与原始量表有2处差异$/);
+    expect(screen.getByText('第二篇来源')).not.toBeVisible();
+
+    fireEvent.click(header);
+    expect(header).toHaveAttribute('aria-expanded', 'true');
+    const body = container.querySelector('.evidence__body') as HTMLElement;
+    expect([...body.querySelectorAll('h2')].map((heading) => heading.textContent)).toEqual([
+      '文献来源',
+      '适用范围',
+      '与原始量表的差异',
+    ]);
+    expect([...body.querySelectorAll('li')].map((item) => item.textContent)).toEqual([
+      ...EVIDENCE.sources,
+      ...EVIDENCE.departures,
+    ]);
+    expect(screen.getByText(EVIDENCE.purpose)).toBeVisible();
+  });
+
+  it('shows no departures heading and no badge for a tool that follows its source', () => {
+    const { container } = render(<EvidenceSection evidence={{ ...EVIDENCE, departures: [] }} />);
+    fireEvent.click(screen.getByRole('button', { name: /依据与说明/ }));
+    expect(container.querySelector('.evidence__badge')?.textContent).toBe('');
+    expect(screen.queryByText('与原始量表的差异')).toBeNull();
   });
 });
