@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { pageStorage } from '../../lib/storage';
 import { AbbreviationLookup, type AbbreviationLookupProps } from './AbbreviationLookup';
+import { expectedWarning, marked, noWarning, unmarked, warningOn } from './errorProne.fixture';
 import { BOOKMARKS_KEY } from './lookup';
 
 function setup(props: AbbreviationLookupProps = {}) {
@@ -168,5 +169,79 @@ describe('AbbreviationLookup', () => {
     expect(within(card('NPO')[0]).getByRole('button', { name: '取消收藏' })).toBeInTheDocument();
     expect(button('清除全部')).toBeInTheDocument();
     expect(localStorage.getItem(BOOKMARKS_KEY)).toBeNull();
+  });
+});
+
+describe('AbbreviationLookup error-prone warnings', () => {
+  it('marks every listed card with the badge, the reason and the safer writing, and no other', () => {
+    const { root, card } = setup();
+    for (const abbreviation of marked) {
+      const [item] = card(abbreviation);
+      expect(warningOn(item), abbreviation).toEqual(expectedWarning(abbreviation));
+      expect(within(item).getByText('⚠ 易错')).toHaveClass('severity-severe');
+    }
+    for (const abbreviation of unmarked) {
+      expect(warningOn(card(abbreviation)[0]), abbreviation).toEqual(noWarning);
+    }
+    expect(root.querySelectorAll('.abbrev-warning-badge')).toHaveLength(marked.length);
+  });
+
+  it('narrows to the marked entries with the search and category in force', async () => {
+    const onCalculate = vi.fn();
+    const { user, summary, cards, button, search } = setup({ onCalculate });
+    const toggle = button('只看易错缩写');
+    expect(toggle).toHaveAttribute('aria-pressed', 'false');
+
+    await user.click(toggle);
+    expect(toggle).toHaveClass('action-btn', 'active');
+    expect(toggle).toHaveAttribute('aria-pressed', 'true');
+    expect(cards()).toEqual([
+      'AD',
+      'AS',
+      'AU',
+      'HS',
+      'IT',
+      'MS',
+      'OD',
+      'OS',
+      'OU',
+      'QD',
+      'QOD',
+      'SC/SQ',
+    ]);
+    expect(summary()).toBe(`搜索结果: ${marked.length} / 300 个`);
+    await waitFor(() =>
+      expect(onCalculate).toHaveBeenLastCalledWith({
+        total: 300,
+        filtered: marked.length,
+        bookmarked: 0,
+      }),
+    );
+
+    await user.click(button('诊断术语'));
+    expect(cards()).toEqual(['MS']);
+    await user.click(button('药物用法'));
+    await user.type(search(), 'die');
+    await waitFor(() => expect(cards()).toEqual(['QD', 'QOD']));
+    expect(summary()).toBe('搜索结果: 2 / 300 个');
+
+    await user.click(toggle);
+    expect(cards()).toEqual(['BID', 'QD', 'QID', 'QOD', 'TID']);
+    await user.clear(search());
+    await waitFor(() => expect(summary()).toBe('搜索结果: 42 / 300 个'));
+  });
+
+  it('shows the warning among the bookmarks and narrows them too', async () => {
+    localStorage.setItem(BOOKMARKS_KEY, '["CBC","QD","OS"]');
+    const { user, summary, cards, card, button } = setup();
+    await user.click(button('我的收藏'));
+    expect(cards()).toEqual(['CBC', 'OS', 'QD']);
+    expect(warningOn(card('QD')[0])).toEqual(expectedWarning('QD'));
+    expect(warningOn(card('OS')[0])).toEqual(expectedWarning('OS'));
+    expect(warningOn(card('CBC')[0])).toEqual(noWarning);
+
+    await user.click(button('只看易错缩写'));
+    expect(cards()).toEqual(['OS', 'QD']);
+    expect(summary()).toBe('收藏条目: 2 个');
   });
 });

@@ -9,6 +9,8 @@ import {
   type AbbreviationEntry,
 } from './abbreviations';
 import css from './abbrev.css?inline';
+import { errorProneNoteOf } from './errorProne';
+import { ErrorProneBadge, ErrorProneLines } from './ErrorProneWarning';
 import {
   abbreviationIndexLetters,
   applyView,
@@ -94,6 +96,26 @@ function BinIcon() {
   );
 }
 
+function WarningIcon() {
+  return (
+    <svg
+      viewBox="0 0 24 24"
+      width="16"
+      height="16"
+      fill="none"
+      stroke="currentColor"
+      stroke-width="2"
+      stroke-linecap="round"
+      stroke-linejoin="round"
+      aria-hidden="true"
+    >
+      <path d="M10.3 3.9L1.8 18a2 2 0 0 0 1.7 3h17a2 2 0 0 0 1.7-3L13.7 3.9a2 2 0 0 0-3.4 0z" />
+      <line x1="12" y1="9" x2="12" y2="13" />
+      <line x1="12" y1="17" x2="12.01" y2="17" />
+    </svg>
+  );
+}
+
 function CrossIcon() {
   return (
     <svg
@@ -121,6 +143,7 @@ interface EntryCardProps {
 // Memoised: a keystroke in the search box redraws only the cards it adds.
 const EntryCard = memo(function EntryCard({ entry, bookmarked, onToggle }: EntryCardProps) {
   const category = categoryById.get(entry.category);
+  const warning = errorProneNoteOf(entry.abbreviation);
   const tooltip = bookmarked ? '取消收藏' : '添加收藏';
   return (
     <div class="abbrev-item">
@@ -129,9 +152,11 @@ const EntryCard = memo(function EntryCard({ entry, bookmarked, onToggle }: Entry
         <span class="abbrev-category" style={{ backgroundColor: category?.color ?? undefined }}>
           {category?.label}
         </span>
+        {warning && <ErrorProneBadge />}
       </div>
       <div class="abbrev-fullname">{entry.fullName}</div>
       <div class="abbrev-desc">{entry.description}</div>
+      {warning && <ErrorProneLines note={warning} />}
       <button
         type="button"
         class={bookmarked ? 'bookmark-btn active' : 'bookmark-btn'}
@@ -189,14 +214,15 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
   const [searchTerm, setSearchTerm] = useState('');
   const listedTerm = useDeferredValue(searchTerm);
   const [category, setCategory] = useState<AbbreviationCategoryFilter>('all');
+  const [errorProneOnly, setErrorProneOnly] = useState(false);
   const [bookmarks, setBookmarks] = useState<string[]>(() => loadBookmarks(pageStorage));
   const [bookmarksOnly, setBookmarksOnly] = useState(false);
   const [letter, setLetter] = useState<string | null>(null);
   const indexLetters = useMemo(() => abbreviationIndexLetters(), []);
 
   const result = useMemo(
-    () => searchAbbreviations({ searchTerm: listedTerm, category }),
-    [listedTerm, category],
+    () => searchAbbreviations({ searchTerm: listedTerm, category, errorProneOnly }),
+    [listedTerm, category, errorProneOnly],
   );
   const bookmarkSet = useMemo(() => new Set(bookmarks), [bookmarks]);
   const view = useMemo(
@@ -275,6 +301,19 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
               清除全部
             </button>
           )}
+          <button
+            type="button"
+            class={
+              errorProneOnly
+                ? 'action-btn error-prone-toggle active'
+                : 'action-btn error-prone-toggle'
+            }
+            aria-pressed={errorProneOnly}
+            onClick={() => setErrorProneOnly(!errorProneOnly)}
+          >
+            <WarningIcon />
+            只看易错缩写
+          </button>
         </div>
       </div>
 

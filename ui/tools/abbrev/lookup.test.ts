@@ -92,6 +92,20 @@ describe('searchAbbreviations', () => {
     expect(second.description).toBe('促甲状腺激素');
   });
 
+  it.each<[string, AbbreviationQuery['category'], string[]]>([
+    ['', 'all', ['AD', 'AS', 'AU', 'HS', 'IT', 'MS', 'OD', 'OS', 'OU', 'QD', 'QOD', 'SC/SQ']],
+    ['', 'diagnosis', ['MS']],
+    ['', 'lab', []],
+    ['oculus', 'all', ['OD', 'OS']],
+    ['q', 'medication', ['AU', 'OU', 'QD', 'QOD', 'SC/SQ']],
+    ['bid', 'all', []],
+  ])('narrows %j in category %j to the error-prone rows', (term, category, expected) => {
+    const result = searchAbbreviations({ searchTerm: term, category, errorProneOnly: true });
+    expect(shown(result.entries)).toEqual(expected);
+    expect(result.filteredCount).toBe(expected.length);
+    expect(result.totalCount).toBe(300);
+  });
+
   it('lists a category by itself', () => {
     const suffixes = search('', 'suffix').entries;
     expect(suffixes).toHaveLength(32);

@@ -4,12 +4,15 @@ import {
   type AbbreviationCategoryFilter,
   type AbbreviationEntry,
 } from './abbreviations';
+import { isErrorProne } from './errorProne';
 
 export interface AbbreviationQuery {
   /** As typed. */
   searchTerm: string;
   /** `all` or empty for every category. */
   category: AbbreviationCategoryFilter | '';
+  /** Only the abbreviations a medication-safety list warns against. */
+  errorProneOnly?: boolean;
 }
 
 export interface AbbreviationSearchResult {
@@ -61,13 +64,14 @@ function sortedOnce(table: readonly AbbreviationEntry[]): AbbreviationEntry[] {
 const initialOf = (entry: AbbreviationEntry) => entry.abbreviation.charAt(0).toUpperCase();
 
 export function searchAbbreviations(
-  { searchTerm, category }: AbbreviationQuery,
+  { searchTerm, category, errorProneOnly = false }: AbbreviationQuery,
   table: readonly AbbreviationEntry[] = abbreviationTable,
 ): AbbreviationSearchResult {
   const term = searchTerm.trim().toLowerCase();
   const entries = sortedOnce(table).filter(
     (entry) =>
       (category === '' || category === 'all' || entry.category === category) &&
+      (!errorProneOnly || isErrorProne(entry.abbreviation)) &&
       (term === '' ||
         entry.abbreviation.toLowerCase().includes(term) ||
         entry.fullName.toLowerCase().includes(term)),
