@@ -1,7 +1,14 @@
-import { screen, waitFor } from '@testing-library/preact';
+import { screen, waitFor, within } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { abbreviationTable, type AbbreviationEntry } from '../../tools/abbrev/abbreviations';
+import {
+  expectedWarning,
+  marked,
+  noWarning,
+  unmarked,
+  warningOn,
+} from '../../tools/abbrev/errorProne.fixture';
 import { renderAppAt } from '../app.fixture';
 import { AbbreviationScreen } from '../Routes';
 import { filterAbbreviations, indexCharacters } from './abbreviationFilter';
@@ -17,40 +24,50 @@ const row = (
   description = '',
 ): AbbreviationEntry => ({ abbreviation, fullName, category, description });
 
-// Stored order is deliberately not alphabetical, and one description holds a search word.
+// Stored order is deliberately not alphabetical, one description holds a search
+// word, and QD and OD are on the safety lists (bid and qd, written otherwise, are not).
 const fixture: readonly AbbreviationEntry[] = [
   row('WBC', 'White Blood Cell Count', 'lab', '白细胞计数'),
   row('bid', 'Twice a day', 'medication', '每日两次'),
+  row('QD', 'Every day', 'medication', '每日一次'),
   row('BP', 'Blood Pressure', 'nursing', '血压'),
   row('hyper-', 'above', 'prefix', '高于，过多'),
+  row('OD', 'Right eye', 'medication', '右眼'),
+  row('qd', 'Every day', 'medication', '每日一次'),
   row(' cirrhosis', 'liver scarring', 'diagnosis', '肝硬化'),
 ];
+const everyRow = ['WBC', 'bid', 'QD', 'BP', 'hyper-', 'OD', 'qd', ' cirrhosis'];
 const abbreviations = (entries: readonly AbbreviationEntry[]) =>
   entries.map((entry) => entry.abbreviation);
 
 describe('filterAbbreviations', () => {
-  it.each<[string, string, 'all' | AbbreviationEntry['category'], string[]]>([
-    ['everything in stored order', '', 'all', ['WBC', 'bid', 'BP', 'hyper-', ' cirrhosis']],
-    ['one category', '', 'nursing', ['BP']],
-    ['abbreviation or full name, case aside', 'blood', 'all', ['WBC', 'BP']],
-    ['the description too', '两次', 'all', ['bid']],
-    ['search within a category', 'blood', 'lab', ['WBC']],
-    ['blanks only as no search', '   ', 'all', ['WBC', 'bid', 'BP', 'hyper-', ' cirrhosis']],
-    ['the text as typed, blanks kept', ' cirr', 'all', [' cirrhosis']],
-    ['a trailing blank that no row has', 'bp ', 'all', []],
-  ])('keeps %s', (_, searchText, category, expected) => {
-    expect(abbreviations(filterAbbreviations(searchText, category, fixture))).toEqual(expected);
+  it.each<[string, string, 'all' | AbbreviationEntry['category'], boolean, string[]]>([
+    ['everything in stored order', '', 'all', false, everyRow],
+    ['one category', '', 'nursing', false, ['BP']],
+    ['abbreviation or full name, case aside', 'blood', 'all', false, ['WBC', 'BP']],
+    ['the description too', '两次', 'all', false, ['bid']],
+    ['search within a category', 'blood', 'lab', false, ['WBC']],
+    ['blanks only as no search', '   ', 'all', false, everyRow],
+    ['the text as typed, blanks kept', ' cirr', 'all', false, [' cirrhosis']],
+    ['a trailing blank that no row has', 'bp ', 'all', false, []],
+    ['the listed rows only, as written', '', 'all', true, ['QD', 'OD']],
+    ['listed rows of the search', 'every', 'all', true, ['QD']],
+    ['listed rows of the category', '', 'lab', true, []],
+  ])('keeps %s', (_, searchText, category, errorProneOnly, expected) => {
+    expect(
+      abbreviations(filterAbbreviations({ searchText, category, errorProneOnly }, fixture)),
+    ).toEqual(expected);
   });
 
   it('lists the 41 prefix rows of the shared table', () => {
-    expect(filterAbbreviations('', 'prefix')).toHaveLength(41);
-    expect(filterAbbreviations('', 'all')).toEqual(abbreviationTable);
+    expect(filterAbbreviations({ searchText: '', category: 'prefix' })).toHaveLength(41);
+    expect(filterAbbreviations({ searchText: '', category: 'all' })).toEqual(abbreviationTable);
   });
 });
 
 describe('indexCharacters', () => {
   it('gives each first character once, upper-cased, in character code order', () => {
-    expect(indexCharacters(fixture)).toEqual([' ', 'B', 'H', 'W']);
+    expect(indexCharacters(fixture)).toEqual([' ', 'B', 'H', 'O', 'Q', 'W']);
   });
 });
 
@@ -109,5 +126,49 @@ describe('AbbreviationPage', () => {
     expect(await screen.findByText('未找到相关缩写')).toBeTruthy();
     expect(items()).toHaveLength(0);
     expect(letters()).toEqual([]);
+  });
+});
+
+describe('AbbreviationPage error-prone warnings', () => {
+  const item = (abbreviation: string) =>
+    items().find(
+      (card) => card.querySelector('.abbrev-page__abbrev')?.textContent === abbreviation,
+    ) as HTMLElement;
+  const shown = () =>
+    items().map((card) => card.querySelector('.abbrev-page__abbrev')?.textContent);
+  it('marks every listed card with the badge, the reason and the safer writing, and no other', () => {
+    renderAbbreviations();
+    for (const abbreviation of marked) {
+      expect(warningOn(item(abbreviation)), abbreviation).toEqual(expectedWarning(abbreviation));
+      expect(within(item(abbreviation)).getByText('⚠ 易错')).toHaveClass('severity-severe');
+    }
+    for (const abbreviation of unmarked) {
+      expect(warningOn(item(abbreviation)), abbreviation).toEqual(noWarning);
+    }
+    expect(document.querySelectorAll('.abbrev-warning-badge')).toHaveLength(marked.length);
+  });
+
+  it('narrows to the listed rows with the category and search, the index following', async () => {
+    const user = userEvent.setup();
+    renderAbbreviations();
+    const toggle = screen.getByRole('button', { name: '只看易错缩写' });
+    await user.click(toggle);
+    expect(toggle).toHaveAttribute('aria-pressed', 'true');
+    expect(toggle.className).toContain('abbrev-page__toggle--active');
+    expect(shown()).toEqual(marked);
+    expect(letters()).toEqual(['A', 'H', 'I', 'M', 'O', 'Q', 'S']);
+
+    await user.click(screen.getByRole('button', { name: '诊断' }));
+    expect(shown()).toEqual(['MS']);
+
+    await user.click(screen.getByRole('button', { name: '药物' }));
+    await user.type(screen.getByPlaceholderText('搜索缩写或全称...'), 'die');
+    await waitFor(() => expect(letters()).toEqual(['Q']));
+    expect(shown()).toEqual(['QD', 'QOD']);
+
+    await user.click(toggle);
+    expect(toggle).toHaveAttribute('aria-pressed', 'false');
+    expect(shown()).toEqual(['BID', 'TID', 'QID', 'QD', 'QOD']);
+    expect(letters()).toEqual(['B', 'Q', 'T']);
   });
 });

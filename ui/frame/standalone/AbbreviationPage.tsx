@@ -5,6 +5,8 @@ import {
   type AbbreviationCategoryFilter,
   type AbbreviationEntry,
 } from '../../tools/abbrev/abbreviations';
+import { errorProneNoteOf } from '../../tools/abbrev/errorProne';
+import { ErrorProneBadge, ErrorProneLines } from '../../tools/abbrev/ErrorProneWarning';
 import { SearchBar } from '../home/SearchBar';
 import {
   abbreviationPageCategories,
@@ -43,18 +45,23 @@ const AbbreviationList = memo(function AbbreviationList({
         {entries.length === 0 ? (
           <p class="abbrev-page__empty">未找到相关缩写</p>
         ) : (
-          entries.map((entry) => (
-            <div key={rowOf.get(entry)} id={anchorOf(entry)} class="abbrev-page__item">
-              <div class="abbrev-page__line">
-                <span class="abbrev-page__abbrev">{entry.abbreviation}</span>
-                <span class="abbrev-page__fullname">{entry.fullName}</span>
+          entries.map((entry) => {
+            const warning = errorProneNoteOf(entry.abbreviation);
+            return (
+              <div key={rowOf.get(entry)} id={anchorOf(entry)} class="abbrev-page__item">
+                <div class="abbrev-page__line">
+                  <span class="abbrev-page__abbrev">{entry.abbreviation}</span>
+                  <span class="abbrev-page__fullname">{entry.fullName}</span>
+                </div>
+                <span class={`abbrev-page__badge abbrev-page__badge--${entry.category}`}>
+                  {categoryName(entry.category)}
+                </span>
+                {warning && <ErrorProneBadge />}
+                <p class="abbrev-page__desc">{entry.description}</p>
+                {warning && <ErrorProneLines note={warning} />}
               </div>
-              <span class={`abbrev-page__badge abbrev-page__badge--${entry.category}`}>
-                {categoryName(entry.category)}
-              </span>
-              <p class="abbrev-page__desc">{entry.description}</p>
-            </div>
-          ))
+            );
+          })
         )}
       </div>
     </>
@@ -65,7 +72,11 @@ export function AbbreviationPage() {
   const [searchText, setSearchText] = useState('');
   const listedText = useDeferredValue(searchText);
   const [category, setCategory] = useState<AbbreviationCategoryFilter>('all');
-  const entries = useMemo(() => filterAbbreviations(listedText, category), [listedText, category]);
+  const [errorProneOnly, setErrorProneOnly] = useState(false);
+  const entries = useMemo(
+    () => filterAbbreviations({ searchText: listedText, category, errorProneOnly }),
+    [listedText, category, errorProneOnly],
+  );
 
   return (
     <div class="abbrev-page standalone-page">
@@ -84,6 +95,14 @@ export function AbbreviationPage() {
             {name}
           </button>
         ))}
+        <button
+          type="button"
+          class={`abbrev-page__toggle${errorProneOnly ? ' abbrev-page__toggle--active' : ''}`}
+          aria-pressed={errorProneOnly}
+          onClick={() => setErrorProneOnly(!errorProneOnly)}
+        >
+          只看易错缩写
+        </button>
       </div>
 
       <AbbreviationList entries={entries} />

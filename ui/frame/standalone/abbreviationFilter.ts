@@ -4,6 +4,7 @@ import {
   type AbbreviationCategoryId,
   type AbbreviationEntry,
 } from '../../tools/abbrev/abbreviations';
+import { isErrorProne } from '../../tools/abbrev/errorProne';
 
 /** This screen's names for the shared categories, in button order; the tool names them otherwise. */
 export const abbreviationPageCategories: readonly {
@@ -27,14 +28,20 @@ export const categoryName = (id: AbbreviationCategoryId): string =>
 export const anchorOf = (entry: AbbreviationEntry): string =>
   entry.abbreviation.charAt(0).toUpperCase();
 
+export interface AbbreviationPageQuery {
+  searchText: string;
+  category: AbbreviationCategoryFilter;
+  /** Only the abbreviations a medication-safety list warns against. */
+  errorProneOnly?: boolean;
+}
+
 /**
  * The rows of the category that contain the search text, in stored order.
  * A text of blanks only searches nothing; otherwise it is matched as typed,
  * blanks included, against abbreviation, full name and description.
  */
 export function filterAbbreviations(
-  searchText: string,
-  category: AbbreviationCategoryFilter,
+  { searchText, category, errorProneOnly = false }: AbbreviationPageQuery,
   table: readonly AbbreviationEntry[] = abbreviationTable,
 ): AbbreviationEntry[] {
   const term = searchText.toLowerCase();
@@ -42,6 +49,7 @@ export function filterAbbreviations(
   return table.filter(
     (entry) =>
       (category === 'all' || entry.category === category) &&
+      (!errorProneOnly || isErrorProne(entry.abbreviation)) &&
       (!searching ||
         [entry.abbreviation, entry.fullName, entry.description].some((text) =>
           text.toLowerCase().includes(term),
