@@ -71,3 +71,25 @@ test('abbreviations narrow by search, category and letter, and bookmarks survive
   await expect(form.locator('.empty-state')).toContainText('未找到匹配的缩略词');
   expect(await page.evaluate(() => localStorage.getItem('quorvex_abbrev_bookmarks'))).toBe('[]');
 });
+
+test('error-prone abbreviations carry their badge, reason and safer writing, and can be shown alone', async ({
+  page,
+}) => {
+  await page.goto('/calc/abbrev');
+  const form = page.locator('.abbrev-lookup');
+  const summary = form.locator('.results-summary');
+  const card = (abbreviation: string) =>
+    form
+      .locator('.abbrev-item')
+      .filter({ has: page.locator('.abbrev-abbr', { hasText: new RegExp(`^${abbreviation}$`) }) });
+
+  await form.getByPlaceholder('搜索缩略词或全称...').fill('QOD');
+  await expect(card('QOD').locator('.abbrev-warning-badge')).toHaveText('⚠ 易错');
+  await expect(card('QOD').locator('.abbrev-warning__safer')).toContainText('隔日一次');
+  await form.getByPlaceholder('搜索缩略词或全称...').fill('');
+
+  await form.getByRole('button', { name: '只看易错缩写' }).click();
+  await expect(summary).toHaveText('搜索结果: 12 / 300 个');
+  await expect(form.locator('.abbrev-item .abbrev-warning-badge')).toHaveCount(12);
+  await expect(card('CBC')).toHaveCount(0);
+});

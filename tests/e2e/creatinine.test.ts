@@ -116,3 +116,24 @@ test('ideal weight: the height is asked for, checked, and kept while hidden', as
   await expect(height).toHaveValue('99');
   await expect(form.getByText('身高需在100-250cm之间')).toBeVisible();
 });
+
+test('a creatinine in μmol/L typed under mg/dL asks to check the unit, in amber, and keeps the result', async ({
+  page,
+}) => {
+  await page.goto('/calc/creatinine');
+  const form = page.locator('.creatinine-calculator');
+  const creatinine = form.getByRole('spinbutton', { name: '血肌酐' });
+  const warning = form.locator('.input-field__warning');
+  await form.getByRole('spinbutton', { name: '年龄' }).fill('65');
+  await form.getByRole('spinbutton', { name: '体重' }).fill('70');
+  await creatinine.fill('90');
+
+  await expect(warning).toHaveText('数值超出常见范围，请确认单位');
+  await expect(warning).toHaveCSS('color', 'rgb(180, 83, 9)');
+  await expect(creatinine).toHaveCSS('border-top-color', 'rgb(245, 158, 11)');
+  await expect(form.locator('.result-display__value')).toHaveText('0.8mL/min');
+
+  await form.getByRole('button', { name: 'μmol/L', exact: true }).click();
+  await expect(warning).toHaveCount(0);
+  await expect(form.locator('.result-display__value')).toHaveText('71.5mL/min');
+});

@@ -43,3 +43,30 @@ test('the back button returns to the screen shown before', async ({ page }) => {
   await expect(page).toHaveURL(/\/calc\/none$/);
   await expect(page.locator('.calc-page--not-found')).toBeVisible();
 });
+
+test('the evidence under a form opens on a click and names where the tool departs from its score', async ({
+  page,
+}) => {
+  await page.goto('/calc/sofa');
+  const evidence = page.locator('.evidence');
+  const header = evidence.getByRole('button', { name: /依据与说明/ });
+  // The form comes first, the evidence below it, the disclaimer last.
+  await expect(page.locator('.calc-page__content > *')).toHaveClass([
+    'calc-page__desc',
+    'sofa-calculator',
+    'evidence evidence--collapsed',
+    'calc-page__disclaimer',
+  ]);
+  await expect(header).toHaveAttribute('aria-expanded', 'false');
+  await expect(evidence.locator('.evidence__badge')).toHaveText(/^与原始量表有\d+处差异$/);
+  await expect(evidence.locator('.evidence__body')).toBeHidden();
+
+  await header.click();
+  await expect(evidence.locator('.evidence__body')).toBeVisible();
+  await expect(evidence.locator('.evidence__heading')).toHaveText([
+    '文献来源',
+    '适用范围',
+    '与原始量表的差异',
+  ]);
+  await expect(evidence.locator('.evidence__body')).toContainText('Intensive Care Med. 1996');
+});
