@@ -8,7 +8,6 @@
 #include "config.hpp"
 #include "embedded.hpp"
 #include "options.hpp"
-#include "serve.hpp"
 #include "shell/shell.hpp"
 
 namespace quorvex {
@@ -34,20 +33,22 @@ void open_window(const OpenWindow& request) {
 
 }  // namespace
 
-int run(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
-  const auto parsed = parse_options(arguments);
+int run(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
+        ServeDocuments serve) {
+  const OfferedOptions offered{.serve = serve != nullptr};
+  const auto parsed = parse_options(arguments, offered);
   if (const auto* reason = std::get_if<std::string>(&parsed)) {
-    err << "quorvex: " << *reason << "\n\n" << usage_text();
+    err << "quorvex: " << *reason << "\n\n" << usage_text(offered);
     return 2;
   }
   const auto& command = std::get<Command>(parsed);
   try {
     if (std::holds_alternative<ShowHelp>(command)) {
-      out << usage_text();
+      out << usage_text(offered);
     } else if (std::holds_alternative<ShowVersion>(command)) {
       out << kAppConfig.product_name << ' ' << kAppConfig.version << '\n';
-    } else if (const auto* serve = std::get_if<ServeOverHttp>(&command)) {
-      serve_documents(bundled_assets(), serve->address, out);
+    } else if (const auto* request = std::get_if<ServeOverHttp>(&command)) {
+      serve(bundled_assets(), request->address, out);
     } else {
       open_window(std::get<OpenWindow>(command));
     }

@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "lib.hpp"
+#include "serve.hpp"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  return quorvex::run(arguments, std::cout, std::cerr);
+  return quorvex::run(arguments, std::cout, std::cerr, quorvex::serve_documents);
 }

@@ -4,7 +4,8 @@
 
 namespace quorvex {
 
-std::variant<Command, std::string> parse_options(std::span<const std::string_view> arguments) {
+std::variant<Command, std::string> parse_options(std::span<const std::string_view> arguments,
+                                                 OfferedOptions offered) {
   bool automation = false;
   std::optional<ListenAddress> serve_address;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -13,7 +14,7 @@ std::variant<Command, std::string> parse_options(std::span<const std::string_vie
     if (argument == "--version") return ShowVersion{};
     if (argument == "--automation") {
       automation = true;
-    } else if (argument == "--serve" || argument.starts_with("--serve=")) {
+    } else if (offered.serve && (argument == "--serve" || argument.starts_with("--serve="))) {
       std::string_view value;
       if (argument == "--serve") {
         if (i + 1 == arguments.size()) return std::string("--serve needs HOST:PORT");
@@ -36,12 +37,17 @@ std::variant<Command, std::string> parse_options(std::span<const std::string_vie
   return OpenWindow{automation};
 }
 
-std::string usage_text() {
-  return "Usage: quorvex [OPTION]\n"
-         "Opens the Quorvex window: bedside clinical calculators and reference tables.\n"
-         "\n"
-         "  --serve HOST:PORT  serve the page over HTTP on a loopback address instead\n"
-         "                     (port 0 picks a free port; the address is printed)\n"
+std::string usage_text(OfferedOptions offered) {
+  std::string text =
+      "Usage: quorvex [OPTION]\n"
+      "Opens the Quorvex window: bedside clinical calculators and reference tables.\n"
+      "\n";
+  if (offered.serve) {
+    text +=
+        "  --serve HOST:PORT  serve the page over HTTP on a loopback address instead\n"
+        "                     (port 0 picks a free port; the address is printed)\n";
+  }
+  return text +
          "  --automation       allow WebDriver to drive the window\n"
          "  --version          print the version and exit\n"
          "  --help             print this help and exit\n";

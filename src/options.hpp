@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-#include "serve.hpp"
+#include "listen_address.hpp"
 
 namespace quorvex {
 
@@ -20,10 +20,17 @@ struct ShowHelp {};
 
 using Command = std::variant<OpenWindow, ServeOverHttp, ShowVersion, ShowHelp>;
 
+// What a build offers besides the window: a build without the HTTP server
+// neither takes nor mentions --serve.
+struct OfferedOptions {
+  bool serve = false;
+};
+
 // Reads the command line (without the program name); gives what to do, or
 // the reason the line is refused.
-std::variant<Command, std::string> parse_options(std::span<const std::string_view> arguments);
+std::variant<Command, std::string> parse_options(std::span<const std::string_view> arguments,
+                                                 OfferedOptions offered);
 
-std::string usage_text();
+std::string usage_text(OfferedOptions offered);
 
 }  // namespace quorvex

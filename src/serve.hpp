@@ -10,18 +10,9 @@
 #include <variant>
 
 #include "assets.hpp"
+#include "listen_address.hpp"
 
 namespace quorvex {
-
-struct ListenAddress {
-  std::string host;    // a numeric loopback address
-  std::uint16_t port;  // 0: any free port
-};
-
-// Reads "HOST:PORT" (an IPv6 host in brackets). Only loopback hosts are
-// accepted: the documents are served to this machine and nothing else.
-// Gives the address, or the reason it is refused.
-std::variant<ListenAddress, std::string> parse_listen_address(std::string_view text);
 
 // Whether a request's Accept-Encoding field value lets the stored Brotli bytes
 // be sent as they are ("br" or "*" with a nonzero q value).

@@ -7,14 +7,19 @@
 
 namespace {
 
-quorvex::Command parsed(std::vector<std::string_view> arguments) {
-  auto result = quorvex::parse_options(arguments);
+constexpr quorvex::OfferedOptions kWithServer{.serve = true};
+constexpr quorvex::OfferedOptions kWithoutServer{.serve = false};
+
+quorvex::Command parsed(std::vector<std::string_view> arguments,
+                        quorvex::OfferedOptions offered = kWithServer) {
+  auto result = quorvex::parse_options(arguments, offered);
   if (auto* reason = std::get_if<std::string>(&result)) ADD_FAILURE() << *reason;
   return std::get<quorvex::Command>(result);
 }
 
-std::string refusal(std::vector<std::string_view> arguments) {
-  auto result = quorvex::parse_options(arguments);
+std::string refusal(std::vector<std::string_view> arguments,
+                    quorvex::OfferedOptions offered = kWithServer) {
+  auto result = quorvex::parse_options(arguments, offered);
   if (auto* reason = std::get_if<std::string>(&result)) return *reason;
   return {};
 }
@@ -70,6 +75,16 @@ TEST(Options, RefusesUnknownOrIncompleteLines) {
   EXPECT_EQ(refusal({"--fullscreen"}), "unknown option --fullscreen");
   EXPECT_FALSE(refusal({"--serve"}).empty());
   EXPECT_FALSE(refusal({"--serve", "127.0.0.1:0", "--automation"}).empty());
+}
+
+// A build without the HTTP server (the Windows one) neither takes nor offers --serve.
+TEST(Options, ABuildWithoutTheServerHasNoServeOption) {
+  EXPECT_EQ(refusal({"--serve", "127.0.0.1:0"}, kWithoutServer), "unknown option --serve");
+  EXPECT_EQ(refusal({"--serve=127.0.0.1:0"}, kWithoutServer), "unknown option --serve=127.0.0.1:0");
+  EXPECT_TRUE(std::get<quorvex::OpenWindow>(parsed({"--automation"}, kWithoutServer)).automation);
+  EXPECT_EQ(quorvex::usage_text(kWithoutServer).find("--serve"), std::string::npos);
+  EXPECT_NE(quorvex::usage_text(kWithServer).find("--serve HOST:PORT"), std::string::npos);
+  EXPECT_NE(quorvex::usage_text(kWithoutServer).find("--version"), std::string::npos);
 }
 
 }  // namespace
