@@ -3,11 +3,18 @@
 
 BUILD_DIR := build
 SANITIZE_DIR := build-sanitize
+WINDOWS_DIR := build-windows
 QUORVEX := $(BUILD_DIR)/quorvex
 # What goes into the page: all of ui/ but its build and its tests.
 PAGE_SOURCES := $(shell find ui -path ui/dist -prune -o -type f ! -name '*.test.ts' ! -name '*.test.tsx' ! -name test-setup.ts -print)
 NPM_STAMP := node_modules/.bootstrap-stamp
 XVFB := xvfb-run -a -s "-screen 0 1280x800x24"
+# The Windows build: cross-compiled with mingw-w64 from the sources scripts/bootstrap.sh
+# keeps outside the tree, and its tests run under Wine in a prefix of their own.
+QUORVEX_CACHE := $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/quorvex
+BROTLI_SOURCE := $(QUORVEX_CACHE)/src/brotli-1.0.9
+WINE := /usr/lib/wine/wine64
+WINE_ENV := WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine WINEDEBUG=-all
 
 # Where `make install` puts the program; DESTDIR stages it for packaging.
 PREFIX ?= /usr/local
@@ -21,7 +28,7 @@ INSTALLED := $(BINDIR)/quorvex \
 	$(DATADIR)/icons/hicolor/scalable/apps/quorvex.svg \
 	$(foreach size,$(ICON_SIZES),$(DATADIR)/icons/hicolor/$(size)x$(size)/apps/quorvex.png)
 
-.PHONY: all bootstrap ui build run test lint test-host test-sanitize test-ui test-e2e test-window test-install bench format clean install uninstall
+.PHONY: all bootstrap ui build run test lint test-host test-sanitize test-ui test-e2e test-window test-install test-windows bench format clean install uninstall
 
 all: build
 
@@ -51,7 +58,7 @@ run: build
 		$(QUORVEX) --serve 127.0.0.1:0; \
 	fi
 
-test: build lint test-host test-sanitize test-ui test-e2e test-window test-install
+test: build lint test-host test-sanitize test-ui test-e2e test-window test-install test-windows
 
 lint:
 	npm run --silent typecheck
@@ -81,6 +88,17 @@ test-window: build
 
 test-install: build
 	tests/install/check-install.sh
+
+$(WINDOWS_DIR)/CMakeCache.txt: CMakeLists.txt cmake/mingw-w64-x86_64.cmake cmake/windows_libraries.cmake
+	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_WINDOW=OFF -DQUORVEX_BENCH=OFF \
+		-DQUORVEX_EMBED=$(CURDIR)/$(BUILD_DIR)/embed -DQUORVEX_BROTLI_SOURCE=$(BROTLI_SOURCE) \
+		-DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE)
+
+# The core's host tests, cross-built from the same sources, run under Wine.
+test-windows: build $(WINDOWS_DIR)/CMakeCache.txt
+	cmake --build $(WINDOWS_DIR) -j2 --target host_tests
+	cd $(WINDOWS_DIR) && $(WINE_ENV) ctest --output-on-failure
 
 install: build
 	install -D -m 755 $(QUORVEX) $(DESTDIR)$(BINDIR)/quorvex
@@ -115,4 +133,4 @@ format:
 	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tools/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) ui/dist
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR) ui/dist

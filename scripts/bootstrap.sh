@@ -22,6 +22,8 @@ programs=(
   npm:npm
   desktop-file-validate:desktop-file-utils
   appstreamcli:appstream
+  x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix
+  dpkg-source:dpkg-dev
 )
 # Libraries, and what the window and the browser need to draw Chinese text and emoji.
 libraries=(
@@ -29,6 +31,7 @@ libraries=(
   libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libmicrohttpd-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-cjk fonts-noto-color-emoji
+  wine64
 )
 
 missing=()
@@ -115,4 +118,36 @@ if [[ ! -f "$stamp" || "$here/package-lock.json" -nt "$stamp" ]]; then
     fi
   fi
   touch "$stamp"
+fi
+
+# The Windows build compiles the libraries it needs from Debian's own sources,
+# kept in a cache outside the tree. apt-get source needs a deb-src entry, made
+# from the machine's own Debian archive entry where there is none.
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/quorvex"
+brotli_version=1.0.9-2
+brotli_source="$cache/src/brotli-${brotli_version%-*}"
+if [[ ! -f "$brotli_source/c/include/brotli/decode.h" ]]; then
+  if ! apt-get source --only-source --print-uris "brotli=$brotli_version" >/dev/null 2>&1; then
+    deb_src=/etc/apt/sources.list.d/quorvex-deb-src.sources
+    if [[ $(id -u) -ne 0 ]]; then
+      echo "bootstrap: the Windows build needs Debian's source of brotli $brotli_version;" \
+        "add a deb-src entry for the Debian archive (run this as root to have it added), then run this again." >&2
+      exit 1
+    fi
+    lists=()
+    for list in /etc/apt/sources.list.d/*.sources /etc/apt/sources.list; do
+      [[ -f $list ]] && lists+=("$list")
+    done
+    archive=$(awk '/^URIs:/ || /^deb[ \t]/ {
+        for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\// && $i !~ /security/) { print $i; exit }
+      }' "${lists[@]}")
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    echo "bootstrap: adding $deb_src (deb-src $archive $codename main)"
+    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+      "$archive" "$codename" >"$deb_src"
+    apt-get -o DPkg::Lock::Timeout=600 update -qq
+  fi
+  echo "bootstrap: fetching Debian's source of brotli $brotli_version into $cache/src"
+  mkdir -p "$cache/src"
+  (cd "$cache/src" && apt-get source --only-source -qq "brotli=$brotli_version")
 fi

@@ -1,12 +1,11 @@
 #include "links.hpp"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
+
+#include "inet.hpp"
 
 namespace quorvex {
 

@@ -1,14 +1,8 @@
 #include "listen_address.hpp"
 
-#ifdef _WIN32
-#include <winsock2.h>
-#include <ws2tcpip.h>
-#else
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#endif
-
 #include <charconv>
+
+#include "inet.hpp"
 
 namespace quorvex {
 
