@@ -6,18 +6,7 @@
 
 namespace quorvex {
 
-namespace {
-
-// Far above any real call; a larger message is refused before parsing.
-constexpr std::size_t kMaxMessageBytes = 64 * 1024;
-// A real call nests three levels deep. Copying, comparing or printing a JSON
-// tree recurses once per level, so a deeper message is refused before it
-// becomes a tree, whatever the stack of the thread that answers it.
-constexpr std::size_t kMaxNestingDepth = 64;
-
-// The deepest nesting of arrays and objects in the text, counting brackets
-// outside strings. Unbalanced or malformed text is left to the parser.
-std::size_t nesting_depth(std::string_view json) {
+std::size_t json_nesting_depth(std::string_view json) {
   std::size_t depth = 0;
   std::size_t deepest = 0;
   bool in_string = false;
@@ -42,6 +31,11 @@ std::size_t nesting_depth(std::string_view json) {
   return deepest;
 }
 
+namespace {
+
+// Far above any real call; a larger message is refused before parsing.
+constexpr std::size_t kMaxMessageBytes = 64 * 1024;
+
 // The text member `field` of args, or nullptr when it is missing or not text.
 const std::string* text_argument(const nlohmann::json& args, const char* field) {
   if (!args.is_object()) return nullptr;
@@ -64,7 +58,7 @@ CommandReply CommandHandler::handle(std::string_view message_json) const {
   if (message_json.size() > kMaxMessageBytes) {
     return CommandReply::failure("command message too large");
   }
-  if (nesting_depth(message_json) > kMaxNestingDepth) {
+  if (json_nesting_depth(message_json) > kMaxCommandNesting) {
     return CommandReply::failure("command message nested too deeply");
   }
   const auto message = nlohmann::json::parse(message_json, nullptr, /*allow_exceptions=*/false);

@@ -18,6 +18,15 @@ struct CommandReply {
   static CommandReply failure(std::string error) { return {false, nullptr, std::move(error)}; }
 };
 
+// A real call nests three levels deep. Copying, comparing or printing a JSON
+// tree recurses once per level, so a deeper message is refused before it
+// becomes a tree, whatever the stack of the thread that answers it.
+inline constexpr std::size_t kMaxCommandNesting = 64;
+
+// The deepest nesting of arrays and objects in the text, counting brackets
+// outside strings. Unbalanced or malformed text is left to the parser.
+std::size_t json_nesting_depth(std::string_view json);
+
 // Hands a URL that passed the scope check to the system's default handler.
 using ExternalOpener = std::function<void(const std::string& url)>;
 

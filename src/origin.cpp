@@ -6,6 +6,13 @@ namespace quorvex {
 
 bool is_app_uri(std::string_view uri) { return uri.starts_with(kAppOrigin); }
 
+std::optional<std::string_view> app_request_path(std::string_view uri) {
+  if (!is_app_uri(uri)) return std::nullopt;
+  // The origin's own "/" starts the path.
+  auto path = uri.substr(kAppOrigin.size() - 1);
+  return path.substr(0, path.find_first_of("?#"));
+}
+
 bool is_navigation_allowed(std::string_view uri) { return is_app_uri(uri); }
 
 NewWindowAction decide_new_window(const NewWindowRequest& request) {

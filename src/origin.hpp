@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace quorvex {
@@ -14,6 +15,11 @@ inline constexpr std::string_view kAppOrigin = "quorvex://localhost/";
 // quorvex://localhost@host/ are foreign. The engine hands over URIs in their
 // canonical form.
 bool is_app_uri(std::string_view uri);
+
+// The request path of a URI of the app's origin, from its "/" up to any query
+// or fragment ("quorvex://localhost/calc/bmi?x#y" gives "/calc/bmi"); none for
+// a foreign URI. For engines that hand the shell whole URIs.
+std::optional<std::string_view> app_request_path(std::string_view uri);
 
 // Whether the window may navigate to this URI: only within the app's origin.
 bool is_navigation_allowed(std::string_view uri);

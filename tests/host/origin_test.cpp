@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -109,5 +110,23 @@ INSTANTIATE_TEST_SUITE_P(
         NewWindowCase{"script_opens_malformed_https", script_open("https:///path"), kDrop},
         NewWindowCase{"no_uri", script_open(""), kDrop}),
     [](const testing::TestParamInfo<NewWindowCase>& info) { return info.param.name; });
+
+TEST(AppOrigin, TheRequestPathOfAnAppUriStopsAtItsQueryOrFragment) {
+  struct Case {
+    const char* uri;
+    std::optional<std::string_view> path;
+  };
+  for (const auto& [uri, path] : {
+           Case{"quorvex://localhost/", "/"},
+           Case{"quorvex://localhost/calc/bmi", "/calc/bmi"},
+           Case{"quorvex://localhost/calc/bmi?from=home#top", "/calc/bmi"},
+           Case{"quorvex://localhost/#top", "/"},
+           Case{"quorvex://localhost/assets/index-abc.js?v=1", "/assets/index-abc.js"},
+           Case{"quorvex://localhost.evil/calc", std::nullopt},
+           Case{"https://localhost/calc", std::nullopt},
+       }) {
+    EXPECT_EQ(quorvex::app_request_path(uri), path) << uri;
+  }
+}
 
 }  // namespace
