@@ -13,6 +13,7 @@ XVFB := xvfb-run -a -s "-screen 0 1280x800x24"
 # keeps outside the tree, and its tests run under Wine in a prefix of their own.
 QUORVEX_CACHE := $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/quorvex
 BROTLI_SOURCE := $(QUORVEX_CACHE)/src/brotli-1.0.9
+WEBVIEW2_SDK := $(QUORVEX_CACHE)/nuget/microsoft.web.webview2/1.0.2903.40
 WINE := /usr/lib/wine/wine64
 WINE_ENV := WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine WINEDEBUG=-all
 
@@ -28,7 +29,7 @@ INSTALLED := $(BINDIR)/quorvex \
 	$(DATADIR)/icons/hicolor/scalable/apps/quorvex.svg \
 	$(foreach size,$(ICON_SIZES),$(DATADIR)/icons/hicolor/$(size)x$(size)/apps/quorvex.png)
 
-.PHONY: all bootstrap ui build run test lint test-host test-sanitize test-ui test-e2e test-window test-install test-windows bench format clean install uninstall
+.PHONY: all bootstrap ui build run test lint test-host test-sanitize test-ui test-e2e test-window test-install windows test-windows bench format clean install uninstall
 
 all: build
 
@@ -89,15 +90,20 @@ test-window: build
 test-install: build
 	tests/install/check-install.sh
 
-$(WINDOWS_DIR)/CMakeCache.txt: CMakeLists.txt cmake/mingw-w64-x86_64.cmake cmake/windows_libraries.cmake
+$(WINDOWS_DIR)/CMakeCache.txt: CMakeLists.txt $(wildcard cmake/*.cmake)
 	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_WINDOW=OFF -DQUORVEX_BENCH=OFF \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_BENCH=OFF \
 		-DQUORVEX_EMBED=$(CURDIR)/$(BUILD_DIR)/embed -DQUORVEX_BROTLI_SOURCE=$(BROTLI_SOURCE) \
+		-DQUORVEX_WEBVIEW2_SDK=$(WEBVIEW2_SDK) \
 		-DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE)
 
-# The core's host tests, cross-built from the same sources, run under Wine.
-test-windows: build $(WINDOWS_DIR)/CMakeCache.txt
-	cmake --build $(WINDOWS_DIR) -j2 --target host_tests
+# quorvex.exe with WebView2Loader.dll beside it, and the installer.
+windows: build $(WINDOWS_DIR)/CMakeCache.txt
+	cmake --build $(WINDOWS_DIR) -j2
+
+# The core's host tests cross-built from the same sources, and the Windows
+# program's own tests, run under Wine.
+test-windows: windows
 	cd $(WINDOWS_DIR) && $(WINE_ENV) ctest --output-on-failure
 
 install: build

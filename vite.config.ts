@@ -48,7 +48,12 @@ export default defineConfig({
     projects: [
       {
         extends: true,
-        test: { name: 'logic', include: ['ui/**/*.test.ts'], environment: 'node' },
+        // The host's own scripts (src/) are tested here too.
+        test: {
+          name: 'logic',
+          include: ['ui/**/*.test.ts', 'src/**/*.test.ts'],
+          environment: 'node',
+        },
       },
       {
         extends: true,

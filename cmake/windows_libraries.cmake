@@ -13,9 +13,10 @@ foreach(required QUORVEX_BROTLI_SOURCE QUORVEX_EMBED)
   endif()
 endforeach()
 
-# Windows headers without their min/max macros and rarely used parts, and the
-# wide-character API by default.
-add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN UNICODE _UNICODE)
+# Windows headers without their min/max macros and rarely used parts, the
+# wide-character API by default, and Windows 10's API (per-monitor DPI), the
+# oldest Windows WebView2 runs on.
+add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN UNICODE _UNICODE _WIN32_WINNT=0x0A00 WINVER=0x0A00)
 
 # Every executable carries its C and C++ runtimes, so it runs without the
 # compiler's DLLs beside it.

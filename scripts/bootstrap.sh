@@ -151,3 +151,31 @@ if [[ ! -f "$brotli_source/c/include/brotli/decode.h" ]]; then
   mkdir -p "$cache/src"
   (cd "$cache/src" && apt-get source --only-source -qq "brotli=$brotli_version")
 fi
+
+# The WebView2 SDK (its header and loader DLL) is the NuGet package
+# Microsoft.Web.WebView2, fetched once into the cache with the .NET SDK's own
+# NuGet configuration.
+webview2_version=1.0.2903.40
+webview2_package="$cache/nuget/microsoft.web.webview2/$webview2_version"
+if [[ ! -f "$webview2_package/build/native/include/WebView2.h" ]]; then
+  if ! command -v dotnet >/dev/null 2>&1; then
+    echo "bootstrap: the Windows build needs the NuGet package Microsoft.Web.WebView2 $webview2_version," \
+      "fetched with the .NET SDK, but dotnet is not on PATH." >&2
+    exit 1
+  fi
+  echo "bootstrap: fetching Microsoft.Web.WebView2 $webview2_version into $cache/nuget"
+  project=$(mktemp -d)
+  cat >"$project/webview2.csproj" <<PROJECT
+<Project Sdk="Microsoft.NET.Sdk">
+  <PropertyGroup>
+    <TargetFramework>netstandard2.0</TargetFramework>
+  </PropertyGroup>
+  <ItemGroup>
+    <PackageDownload Include="Microsoft.Web.WebView2" Version="[$webview2_version]" />
+  </ItemGroup>
+</Project>
+PROJECT
+  DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 \
+    dotnet restore "$project/webview2.csproj" --packages "$cache/nuget" --verbosity quiet
+  rm -rf "$project"
+fi

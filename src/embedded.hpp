@@ -10,5 +10,8 @@ namespace quorvex::embedded {
 std::string_view click_interceptor_js();
 // The window icon.
 std::span<const unsigned char> app_icon_png();
+// The Windows build's bridge that gives the page window.webkit.messageHandlers
+// over WebView2's web messages.
+std::string_view command_bridge_js();
 
 }  // namespace quorvex::embedded

@@ -34,8 +34,9 @@ void open_window(const OpenWindow& request) {
 }  // namespace
 
 int run(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
-        ServeDocuments serve) {
-  const OfferedOptions offered{.serve = serve != nullptr};
+        const Platform& platform) {
+  const OfferedOptions offered{.serve = platform.serve != nullptr,
+                               .automation = platform.automation};
   const auto parsed = parse_options(arguments, offered);
   if (const auto* reason = std::get_if<std::string>(&parsed)) {
     err << "quorvex: " << *reason << "\n\n" << usage_text(offered);
@@ -48,7 +49,7 @@ int run(std::span<const std::string_view> arguments, std::ostream& out, std::ost
     } else if (std::holds_alternative<ShowVersion>(command)) {
       out << kAppConfig.product_name << ' ' << kAppConfig.version << '\n';
     } else if (const auto* request = std::get_if<ServeOverHttp>(&command)) {
-      serve(bundled_assets(), request->address, out);
+      platform.serve(bundled_assets(), request->address, out);
     } else {
       open_window(std::get<OpenWindow>(command));
     }

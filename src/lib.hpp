@@ -13,11 +13,18 @@ namespace quorvex {
 using ServeDocuments = void (*)(const BundledAssetTable& table, const ListenAddress& address,
                                 std::ostream& out);
 
+// What the platform's build has besides the window.
+struct Platform {
+  // Null where the build has no HTTP server: its command line has no --serve.
+  ServeDocuments serve = nullptr;
+  // Whether its engine lets WebDriver drive the window (--automation).
+  bool automation = false;
+};
+
 // Starts the application as the command line asks and returns the process's
 // exit status. A start-up failure is reported on `err` and gives a non-zero
-// status. `serve` is null in a build without the HTTP server, whose command
-// line then has no --serve.
+// status.
 int run(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
-        ServeDocuments serve);
+        const Platform& platform);
 
 }  // namespace quorvex

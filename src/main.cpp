@@ -7,5 +7,6 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  return quorvex::run(arguments, std::cout, std::cerr, quorvex::serve_documents);
+  return quorvex::run(arguments, std::cout, std::cerr,
+                      {.serve = quorvex::serve_documents, .automation = true});
 }

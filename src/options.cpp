@@ -12,7 +12,7 @@ std::variant<Command, std::string> parse_options(std::span<const std::string_vie
     const auto argument = arguments[i];
     if (argument == "--help" || argument == "-h") return ShowHelp{};
     if (argument == "--version") return ShowVersion{};
-    if (argument == "--automation") {
+    if (offered.automation && argument == "--automation") {
       automation = true;
     } else if (offered.serve && (argument == "--serve" || argument.starts_with("--serve="))) {
       std::string_view value;
@@ -47,8 +47,8 @@ std::string usage_text(OfferedOptions offered) {
         "  --serve HOST:PORT  serve the page over HTTP on a loopback address instead\n"
         "                     (port 0 picks a free port; the address is printed)\n";
   }
+  if (offered.automation) text += "  --automation       allow WebDriver to drive the window\n";
   return text +
-         "  --automation       allow WebDriver to drive the window\n"
          "  --version          print the version and exit\n"
          "  --help             print this help and exit\n";
 }

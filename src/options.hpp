@@ -20,10 +20,12 @@ struct ShowHelp {};
 
 using Command = std::variant<OpenWindow, ServeOverHttp, ShowVersion, ShowHelp>;
 
-// What a build offers besides the window: a build without the HTTP server
-// neither takes nor mentions --serve.
+// What a build offers besides the window; a build neither takes nor mentions
+// an option it does not offer. The Windows build has no HTTP server, and its
+// engine no WebDriver hook.
 struct OfferedOptions {
   bool serve = false;
+  bool automation = false;
 };
 
 // Reads the command line (without the program name); gives what to do, or

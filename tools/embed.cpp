@@ -5,7 +5,10 @@
 //     (quality 11) with its raw size and content type;
 //   embed blobs OUT.cpp text:NAME=FILE bytes:NAME=FILE ...
 //     quorvex::embedded::NAME() giving a file as std::string_view (text) or
-//     std::span<const unsigned char> (bytes).
+//     std::span<const unsigned char> (bytes);
+//   embed ico OUT.ico PNG...
+//     a Windows icon holding the PNG images as they are, for the executable's
+//     icon group.
 
 #include <brotli/encode.h>
 
@@ -139,6 +142,58 @@ void write_blobs(const fs::path& output, const std::vector<std::string>& blobs) 
                        body.str() + "}  // namespace quorvex::embedded\n");
 }
 
+// A PNG's width and height, from its header chunk.
+std::pair<std::uint32_t, std::uint32_t> png_size(const std::string& png, const fs::path& path) {
+  static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+  if (png.size() < 24 || png.compare(0, 8, kSignature, 8) != 0 || png.compare(12, 4, "IHDR") != 0) {
+    throw std::runtime_error(path.string() + " is no PNG image");
+  }
+  const auto big_endian = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+      value = value << 8 | static_cast<unsigned char>(png[at + i]);
+    return value;
+  };
+  return {big_endian(16), big_endian(20)};
+}
+
+void write_ico(const fs::path& output, const std::vector<std::string>& images) {
+  if (images.empty() || images.size() > 0xffff)
+    throw std::runtime_error("an icon holds 1 to 65535 images");
+  std::string directory;
+  std::string data;
+  const auto put16 = [&](std::uint32_t value) {
+    directory += static_cast<char>(value & 0xff);
+    directory += static_cast<char>(value >> 8 & 0xff);
+  };
+  const auto put32 = [&](std::uint32_t value) {
+    put16(value & 0xffff);
+    put16(value >> 16);
+  };
+  put16(0);  // reserved
+  put16(1);  // an icon, not a cursor
+  put16(static_cast<std::uint32_t>(images.size()));
+  const auto first_image = static_cast<std::uint32_t>(6 + 16 * images.size());
+  for (const auto& image : images) {
+    const auto png = read_file(image);
+    const auto [width, height] = png_size(png, image);
+    if (width == 0 || height == 0 || width > 256 || height > 256) {
+      throw std::runtime_error(image + " is larger than an icon image may be (256 px)");
+    }
+    // 256 is written as 0.
+    directory += static_cast<char>(width & 0xff);
+    directory += static_cast<char>(height & 0xff);
+    directory += '\0';  // no palette
+    directory += '\0';  // reserved
+    put16(1);           // colour planes
+    put16(32);          // bits per pixel
+    put32(static_cast<std::uint32_t>(png.size()));
+    put32(first_image + static_cast<std::uint32_t>(data.size()));
+    data += png;
+  }
+  write_if_changed(output, directory + data);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,8 +203,11 @@ int main(int argc, char** argv) {
       write_assets(args[1], args[2]);
     } else if (args.size() >= 2 && args[0] == "blobs") {
       write_blobs(args[1], {args.begin() + 2, args.end()});
+    } else if (args.size() >= 3 && args[0] == "ico") {
+      write_ico(args[1], {args.begin() + 2, args.end()});
     } else {
-      std::cerr << "usage: embed assets DIST_DIR OUT.cpp | embed blobs OUT.cpp KIND:NAME=FILE...\n";
+      std::cerr << "usage: embed assets DIST_DIR OUT.cpp | embed blobs OUT.cpp KIND:NAME=FILE...\n"
+                   "       | embed ico OUT.ico PNG...\n";
       return 2;
     }
   } catch (const std::exception& error) {

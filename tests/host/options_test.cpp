@@ -7,8 +7,9 @@
 
 namespace {
 
-constexpr quorvex::OfferedOptions kWithServer{.serve = true};
-constexpr quorvex::OfferedOptions kWithoutServer{.serve = false};
+// The Linux build offers both; the Windows build neither.
+constexpr quorvex::OfferedOptions kWithServer{.serve = true, .automation = true};
+constexpr quorvex::OfferedOptions kWithoutServer{.serve = false, .automation = false};
 
 quorvex::Command parsed(std::vector<std::string_view> arguments,
                         quorvex::OfferedOptions offered = kWithServer) {
@@ -77,14 +78,19 @@ TEST(Options, RefusesUnknownOrIncompleteLines) {
   EXPECT_FALSE(refusal({"--serve", "127.0.0.1:0", "--automation"}).empty());
 }
 
-// A build without the HTTP server (the Windows one) neither takes nor offers --serve.
-TEST(Options, ABuildWithoutTheServerHasNoServeOption) {
+// A build neither takes nor mentions what it does not offer.
+TEST(Options, ABuildWithoutTheServerOrAutomationHasNeitherOption) {
   EXPECT_EQ(refusal({"--serve", "127.0.0.1:0"}, kWithoutServer), "unknown option --serve");
   EXPECT_EQ(refusal({"--serve=127.0.0.1:0"}, kWithoutServer), "unknown option --serve=127.0.0.1:0");
-  EXPECT_TRUE(std::get<quorvex::OpenWindow>(parsed({"--automation"}, kWithoutServer)).automation);
-  EXPECT_EQ(quorvex::usage_text(kWithoutServer).find("--serve"), std::string::npos);
-  EXPECT_NE(quorvex::usage_text(kWithServer).find("--serve HOST:PORT"), std::string::npos);
-  EXPECT_NE(quorvex::usage_text(kWithoutServer).find("--version"), std::string::npos);
+  EXPECT_EQ(refusal({"--automation"}, kWithoutServer), "unknown option --automation");
+  EXPECT_TRUE(std::holds_alternative<quorvex::OpenWindow>(parsed({}, kWithoutServer)));
+  const auto without = quorvex::usage_text(kWithoutServer);
+  EXPECT_EQ(without.find("--serve"), std::string::npos);
+  EXPECT_EQ(without.find("--automation"), std::string::npos);
+  EXPECT_NE(without.find("--version"), std::string::npos);
+  const auto with = quorvex::usage_text(kWithServer);
+  EXPECT_NE(with.find("--serve HOST:PORT"), std::string::npos);
+  EXPECT_NE(with.find("--automation"), std::string::npos);
 }
 
 }  // namespace

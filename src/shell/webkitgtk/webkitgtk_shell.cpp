@@ -16,8 +16,8 @@
 #include "../../history_navigation.hpp"
 #include "../../origin.hpp"
 #include "../../page_headers.hpp"
+#include "../guarded.hpp"
 #include "../shell.hpp"
-#include "guarded.hpp"
 
 namespace quorvex::shell {
 
@@ -423,6 +423,10 @@ class WebKitGtkShell final : public DesktopShell {
 };
 
 }  // namespace
+
+void report_callback_failure(const char* task, const char* reason) noexcept {
+  g_critical("%s failed: %s", task, reason);
+}
 
 std::unique_ptr<DesktopShell> create_desktop_shell(const ShellSettings& settings) {
   return std::make_unique<WebKitGtkShell>(settings);

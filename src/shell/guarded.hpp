@@ -1,14 +1,15 @@
 #pragma once
 
-#include <glib.h>
-
 #include <exception>
 #include <type_traits>
 #include <utility>
 
 namespace quorvex::shell {
 
-// GLib, GTK and WebKit call back from C frames, which an exception must never
+// Logs a callback's failure where the backend logs (each backend defines it).
+void report_callback_failure(const char* task, const char* reason) noexcept;
+
+// Engines call back from C frames or COM, which an exception must never
 // unwind. Every callback runs its body through guarded(): a failure is logged
 // as `task` and answered by recover(reason), which must leave the engine in a
 // safe state (finish a request, reject a message, ignore a decision) and
@@ -16,7 +17,7 @@ namespace quorvex::shell {
 template <typename Body, typename Recover>
 std::invoke_result_t<Body> guarded(const char* task, Body&& body, Recover&& recover) noexcept {
   const auto fail = [&](const char* reason) -> std::invoke_result_t<Body> {
-    g_critical("%s failed: %s", task, reason);
+    report_callback_failure(task, reason);
     return recover(reason);
   };
   try {

@@ -1,0 +1,30 @@
+# mingw-w64's __uuidof needs a __CRT_UUID_DECL for each interface, which
+# WebView2.h (written for MSVC's __declspec(uuid)) does not carry: write them
+# from the interface ids the header names. The SDK's runtime version, which
+# its WRL-based options header would give, comes along.
+function(quorvex_write_webview2_uuids include_dir output)
+  file(READ "${include_dir}/WebView2.h" text)
+  file(STRINGS "${include_dir}/WebView2EnvironmentOptions.h" target_version
+       REGEX "#define CORE_WEBVIEW_TARGET_PRODUCT_VERSION")
+  string(REGEX REPLACE ".*(L\"[0-9.]+\").*" "\\1" target_version "${target_version}")
+  string(REGEX MATCHALL "MIDL_INTERFACE\\(\"[0-9a-fA-F-]+\"\\)[ \t\r\n]+[A-Za-z0-9_]+" interfaces "${text}")
+  set(lines "#pragma once\n// Written by the build from WebView2.h; see cmake/webview2_uuids.cmake.\n#include \"WebView2.h\"\n\n")
+  string(APPEND lines "#define QUORVEX_WEBVIEW2_TARGET_VERSION ${target_version}\n\n")
+  foreach(interface IN LISTS interfaces)
+    string(REGEX REPLACE ".*\"([0-9a-fA-F-]+)\".*" "\\1" id "${interface}")
+    string(REGEX REPLACE ".*[ \t\r\n]([A-Za-z0-9_]+)$" "\\1" name "${interface}")
+    string(REPLACE "-" "" hex "${id}")
+    string(SUBSTRING "${hex}" 0 8 part1)
+    string(SUBSTRING "${hex}" 8 4 part2)
+    string(SUBSTRING "${hex}" 12 4 part3)
+    set(bytes "")
+    foreach(offset RANGE 16 30 2)
+      string(SUBSTRING "${hex}" ${offset} 2 byte)
+      string(APPEND bytes ", 0x${byte}")
+    endforeach()
+    string(APPEND lines "__CRT_UUID_DECL(${name}, 0x${part1}, 0x${part2}, 0x${part3}${bytes})\n")
+  endforeach()
+  file(WRITE "${output}.new" "${lines}")
+  file(COPY_FILE "${output}.new" "${output}" ONLY_IF_DIFFERENT)
+  file(REMOVE "${output}.new")
+endfunction()
