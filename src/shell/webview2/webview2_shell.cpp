@@ -193,8 +193,10 @@ class WebView2Shell final : public DesktopShell {
             make_handler<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler, HRESULT,
                          ICoreWebView2Environment*>([this](HRESULT result,
                                                            ICoreWebView2Environment* environment) {
-              return guarded("creating the web view environment",
-                             [&] { return environment_created(result, environment); });
+              return guarded(
+                  "creating the web view environment",
+                  [&] { return environment_created(result, environment); },
+                  [this](const char* reason) { return failed_callback(reason); });
             }).Get()),
         "creating the WebView2 environment");
 
@@ -239,10 +241,19 @@ class WebView2Shell final : public DesktopShell {
     UpdateWindow(window_);
   }
 
-  // Ends the message loop; run() then reports `reason` as its failure.
+  // Ends the message loop, telling the user rather than leaving a blank
+  // window; run() then reports `reason` as its failure.
   void fail(std::string reason) {
+    if (failure_) return;
     failure_ = std::move(reason);
+    MessageBoxW(window_, kEngineFailedMessage, L"Quorvex", MB_OK | MB_ICONERROR);
     if (window_ != nullptr) DestroyWindow(window_);
+  }
+
+  // A start-up step that threw: the window could never show the page.
+  HRESULT failed_callback(const char* reason) {
+    fail(reason);
+    return S_OK;
   }
 
   HRESULT environment_created(HRESULT result, ICoreWebView2Environment* environment) {
@@ -256,8 +267,10 @@ class WebView2Shell final : public DesktopShell {
               make_handler<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler, HRESULT,
                            ICoreWebView2Controller*>([this](HRESULT created,
                                                             ICoreWebView2Controller* controller) {
-                return guarded("creating the web view",
-                               [&] { return controller_created(created, controller); });
+                return guarded(
+                    "creating the web view",
+                    [&] { return controller_created(created, controller); },
+                    [this](const char* reason) { return failed_callback(reason); });
               }).Get()),
           "creating the web view");
     return S_OK;
