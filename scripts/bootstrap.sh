@@ -23,6 +23,8 @@ programs=(
   desktop-file-validate:desktop-file-utils
   appstreamcli:appstream
   x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix
+  x86_64-w64-mingw32-windres:binutils-mingw-w64-x86-64
+  makensis:nsis
   dpkg-source:dpkg-dev
 )
 # Libraries, and what the window and the browser need to draw Chinese text and emoji.
