@@ -28,6 +28,12 @@ HRESULT hand_out(const std::wstring& text, LPWSTR* value) {
   return *value != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
+HRESULT hand_out(BOOL flag, BOOL* value) {
+  if (value == nullptr) return E_POINTER;
+  *value = flag;
+  return S_OK;
+}
+
 class SchemeRegistration final : public ComObject<ICoreWebView2CustomSchemeRegistration> {
  public:
   SchemeRegistration(std::wstring name, std::wstring origin)
@@ -35,9 +41,7 @@ class SchemeRegistration final : public ComObject<ICoreWebView2CustomSchemeRegis
 
   HRESULT STDMETHODCALLTYPE get_SchemeName(LPWSTR* name) override { return hand_out(name_, name); }
   HRESULT STDMETHODCALLTYPE get_TreatAsSecure(BOOL* secure) override {
-    if (secure == nullptr) return E_POINTER;
-    *secure = treat_as_secure_;
-    return S_OK;
+    return hand_out(treat_as_secure_, secure);
   }
   HRESULT STDMETHODCALLTYPE put_TreatAsSecure(BOOL secure) override {
     treat_as_secure_ = secure;
@@ -57,9 +61,7 @@ class SchemeRegistration final : public ComObject<ICoreWebView2CustomSchemeRegis
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_HasAuthorityComponent(BOOL* has_authority) override {
-    if (has_authority == nullptr) return E_POINTER;
-    *has_authority = has_authority_;
-    return S_OK;
+    return hand_out(has_authority_, has_authority);
   }
   HRESULT STDMETHODCALLTYPE put_HasAuthorityComponent(BOOL has_authority) override {
     has_authority_ = has_authority;
@@ -103,9 +105,7 @@ class EnvironmentOptions final
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_AllowSingleSignOnUsingOSPrimaryAccount(BOOL* allow) override {
-    if (allow == nullptr) return E_POINTER;
-    *allow = FALSE;
-    return S_OK;
+    return hand_out(FALSE, allow);
   }
   HRESULT STDMETHODCALLTYPE put_AllowSingleSignOnUsingOSPrimaryAccount(BOOL) override {
     return S_OK;
