@@ -5,7 +5,9 @@
 // real page does.
 // With --host-settings it also takes the real shell's engine settings (CPU
 // painting, document-viewer cache model), so the bench can tell the page's own
-// cost from what those settings save.
+// cost from what those settings save. With --input it shows a bare focused
+// <input> instead, and reports every frame after an input event, for the
+// real-window keystroke bench.
 
 #include <gio/gio.h>
 #include <gtk/gtk.h>
@@ -42,6 +44,37 @@ constexpr const char* kPage = R"(<!doctype html>
 </html>
 )";
 
+// An <input> alone, with the frame probe the keystroke bench puts into the
+// real page: after each input event, the first task after the next frame.
+constexpr const char* kInputPage = R"(<!doctype html>
+<html lang="zh-CN">
+  <head>
+    <meta charset="UTF-8" />
+    <title>Bare</title>
+  </head>
+  <body>
+    <input id="field" type="number" autofocus />
+    <script>
+      addEventListener('input', () => requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => window.webkit.messageHandlers.frame.postMessage(
+          performance.timeOrigin + performance.now());
+        channel.port2.postMessage(null);
+      }), true);
+      requestAnimationFrame(() =>
+        requestAnimationFrame(() =>
+          window.webkit.messageHandlers.firstFrame.postMessage(
+            performance.timeOrigin + performance.now(),
+          ),
+        ),
+      );
+    </script>
+  </body>
+</html>
+)";
+
+bool input_page = false;
+
 std::string profile_directory(const char* base) {
   char* path = g_build_filename(base, kIdentifier, nullptr);
   std::string result(path);
@@ -50,7 +83,8 @@ std::string profile_directory(const char* base) {
 }
 
 void serve_page(WebKitURISchemeRequest* request, gpointer) {
-  GBytes* bytes = g_bytes_new_static(kPage, std::char_traits<char>::length(kPage));
+  const char* page = input_page ? kInputPage : kPage;
+  GBytes* bytes = g_bytes_new_static(page, std::char_traits<char>::length(page));
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(g_bytes_get_size(bytes)),
                                    "text/html; charset=utf-8");
@@ -63,6 +97,11 @@ void report_first_frame(WebKitUserContentManager*, WebKitJavascriptResult* epoch
         jsc_value_to_double(webkit_javascript_result_get_js_value(epoch_ms)));
 }
 
+void report_frame(WebKitUserContentManager*, WebKitJavascriptResult* epoch_ms, gpointer) {
+  g_log("quorvex", G_LOG_LEVEL_INFO, "frame after input at %.3f",
+        jsc_value_to_double(webkit_javascript_result_get_js_value(epoch_ms)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,7 +111,12 @@ int main(int argc, char** argv) {
   WebKitWebsiteDataManager* data_manager = webkit_website_data_manager_new(
       "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr);
   WebKitWebContext* web_context = webkit_web_context_new_with_website_data_manager(data_manager);
-  const bool host_settings = argc > 1 && std::string_view(argv[1]) == "--host-settings";
+  bool host_settings = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    host_settings = host_settings || option == "--host-settings";
+    input_page = input_page || option == "--input";
+  }
   if (host_settings) {
     webkit_web_context_set_cache_model(web_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   }
@@ -84,6 +128,8 @@ int main(int argc, char** argv) {
   webkit_user_content_manager_register_script_message_handler(content, "firstFrame");
   g_signal_connect(content, "script-message-received::firstFrame", G_CALLBACK(&report_first_frame),
                    nullptr);
+  webkit_user_content_manager_register_script_message_handler(content, "frame");
+  g_signal_connect(content, "script-message-received::frame", G_CALLBACK(&report_frame), nullptr);
 
   WebKitSettings* settings = webkit_settings_new();
   if (host_settings) {
@@ -95,6 +141,7 @@ int main(int argc, char** argv) {
                                    settings, "user-content-manager", content, nullptr));
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_default_size(GTK_WINDOW(window), 800, 600);
+  gtk_window_set_title(GTK_WINDOW(window), "Quorvex bare");
   g_signal_connect(window, "destroy", G_CALLBACK(&gtk_main_quit), nullptr);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   webkit_web_view_load_uri(view, "bare://localhost/");

@@ -31,7 +31,7 @@ programs=(
 libraries=(
   ca-certificates
   libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libmicrohttpd-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libxtst-dev
   fonts-noto-cjk fonts-noto-color-emoji
   wine64
 )
