@@ -21,17 +21,18 @@ namespace {
 constexpr const char* kScheme = "bare";
 constexpr const char* kIdentifier = "com.brellik.quorvex-bare";
 
-// Marks its first frame as ui/main.tsx does: two nested animation frames
-// after the content is in the document.
-constexpr const char* kPage = R"(<!doctype html>
+// Both pages mark their first frame as ui/main.tsx does: two nested
+// animation frames after the content is in the document.
+std::string page_with(std::string_view body, std::string_view script) {
+  return std::string(R"(<!doctype html>
 <html lang="zh-CN">
   <head>
     <meta charset="UTF-8" />
     <title>Bare</title>
   </head>
   <body>
-    <p><b>Quorvex助手</b>：床旁临床计算器与参考表。输入体重和身高，即可得到体重指数。🔗 网络资源导航</p>
-    <script>
+    )") + std::string(body) +
+         "\n    <script>\n" + std::string(script) + R"(
       requestAnimationFrame(() =>
         requestAnimationFrame(() =>
           window.webkit.messageHandlers.firstFrame.postMessage(
@@ -43,37 +44,27 @@ constexpr const char* kPage = R"(<!doctype html>
   </body>
 </html>
 )";
+}
 
-// An <input> alone, with the frame probe the keystroke bench puts into the
-// real page: after each input event, the first task after the next frame.
-constexpr const char* kInputPage = R"(<!doctype html>
-<html lang="zh-CN">
-  <head>
-    <meta charset="UTF-8" />
-    <title>Bare</title>
-  </head>
-  <body>
-    <input id="field" type="number" autofocus />
-    <script>
+// The start-up bench's page: a paragraph in the home screen's fonts.
+constexpr std::string_view kParagraph =
+    "<p><b>Quorvex助手</b>：床旁临床计算器与参考表。输入体重和身高，即可得到体重指数。🔗 "
+    "网络资源导航</p>";
+
+// The keystroke bench's page: an <input> alone, with the frame probe the bench
+// puts into the real page: after each input event, the first task after the
+// next frame.
+constexpr std::string_view kInput = R"(<input id="field" type="number" autofocus />)";
+constexpr std::string_view kFrameProbe = R"(
       addEventListener('input', () => requestAnimationFrame(() => {
         const channel = new MessageChannel();
         channel.port1.onmessage = () => window.webkit.messageHandlers.frame.postMessage(
           performance.timeOrigin + performance.now());
         channel.port2.postMessage(null);
-      }), true);
-      requestAnimationFrame(() =>
-        requestAnimationFrame(() =>
-          window.webkit.messageHandlers.firstFrame.postMessage(
-            performance.timeOrigin + performance.now(),
-          ),
-        ),
-      );
-    </script>
-  </body>
-</html>
-)";
+      }), true);)";
 
-bool input_page = false;
+// Chosen by the command line before the window opens.
+std::string page;
 
 std::string profile_directory(const char* base) {
   char* path = g_build_filename(base, kIdentifier, nullptr);
@@ -83,8 +74,7 @@ std::string profile_directory(const char* base) {
 }
 
 void serve_page(WebKitURISchemeRequest* request, gpointer) {
-  const char* page = input_page ? kInputPage : kPage;
-  GBytes* bytes = g_bytes_new_static(page, std::char_traits<char>::length(page));
+  GBytes* bytes = g_bytes_new_static(page.data(), page.size());
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(g_bytes_get_size(bytes)),
                                    "text/html; charset=utf-8");
@@ -112,11 +102,13 @@ int main(int argc, char** argv) {
       "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr);
   WebKitWebContext* web_context = webkit_web_context_new_with_website_data_manager(data_manager);
   bool host_settings = false;
+  bool input_page = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     host_settings = host_settings || option == "--host-settings";
     input_page = input_page || option == "--input";
   }
+  page = input_page ? page_with(kInput, kFrameProbe) : page_with(kParagraph, "");
   if (host_settings) {
     webkit_web_context_set_cache_model(web_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   }

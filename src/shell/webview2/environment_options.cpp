@@ -28,6 +28,11 @@ HRESULT hand_out(const std::wstring& text, LPWSTR* value) {
   return *value != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
+HRESULT take_in(LPCWSTR value, std::wstring& field) {
+  field = value != nullptr ? value : L"";
+  return S_OK;
+}
+
 HRESULT hand_out(BOOL flag, BOOL* value) {
   if (value == nullptr) return E_POINTER;
   *value = flag;
@@ -87,22 +92,19 @@ class EnvironmentOptions final
     return hand_out(arguments_, value);
   }
   HRESULT STDMETHODCALLTYPE put_AdditionalBrowserArguments(LPCWSTR value) override {
-    arguments_ = value != nullptr ? value : L"";
-    return S_OK;
+    return take_in(value, arguments_);
   }
   HRESULT STDMETHODCALLTYPE get_Language(LPWSTR* value) override {
     return hand_out(language_, value);
   }
   HRESULT STDMETHODCALLTYPE put_Language(LPCWSTR value) override {
-    language_ = value != nullptr ? value : L"";
-    return S_OK;
+    return take_in(value, language_);
   }
   HRESULT STDMETHODCALLTYPE get_TargetCompatibleBrowserVersion(LPWSTR* value) override {
     return hand_out(target_version_, value);
   }
   HRESULT STDMETHODCALLTYPE put_TargetCompatibleBrowserVersion(LPCWSTR value) override {
-    target_version_ = value != nullptr ? value : L"";
-    return S_OK;
+    return take_in(value, target_version_);
   }
   HRESULT STDMETHODCALLTYPE get_AllowSingleSignOnUsingOSPrimaryAccount(BOOL* allow) override {
     return hand_out(FALSE, allow);
