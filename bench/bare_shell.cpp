@@ -6,8 +6,8 @@
 // With --host-settings it also takes the real shell's engine settings (CPU
 // painting, document-viewer cache model), so the bench can tell the page's own
 // cost from what those settings save. With --input it shows a bare focused
-// <input> instead, and reports every frame after an input event, for the
-// real-window keystroke bench.
+// <input> instead, and reports every frame after an input event or a click,
+// for the real-window benches.
 
 #include <gio/gio.h>
 #include <gtk/gtk.h>
@@ -51,17 +51,19 @@ constexpr std::string_view kParagraph =
     "<p><b>Quorvex助手</b>：床旁临床计算器与参考表。输入体重和身高，即可得到体重指数。🔗 "
     "网络资源导航</p>";
 
-// The keystroke bench's page: an <input> alone, with the frame probe the bench
-// puts into the real page: after each input event, the first task after the
-// next frame.
+// The real-window benches' page: an <input> alone, with the frame probe the
+// keystroke bench puts into the real page: after each input event or click,
+// the first task after the next frame.
 constexpr std::string_view kInput = R"(<input id="field" type="number" autofocus />)";
 constexpr std::string_view kFrameProbe = R"(
-      addEventListener('input', () => requestAnimationFrame(() => {
+      const reportNextFrame = () => requestAnimationFrame(() => {
         const channel = new MessageChannel();
         channel.port1.onmessage = () => window.webkit.messageHandlers.frame.postMessage(
           performance.timeOrigin + performance.now());
         channel.port2.postMessage(null);
-      }), true);)";
+      });
+      addEventListener('input', reportNextFrame, true);
+      addEventListener('click', reportNextFrame, true);)";
 
 // Chosen by the command line before the window opens.
 std::string page;

@@ -6,6 +6,8 @@ export default defineConfig({
     root: import.meta.dirname,
     include: ['**/*.bench.ts'],
     environment: 'node',
-    testTimeout: 300_000,
+    testTimeout: 900_000,
+    // One at a time: each bench times the machine, which another would load.
+    fileParallelism: false,
   },
 });

@@ -18,6 +18,13 @@ export const SettingsScreen = lazyScreen(() =>
   import('./settings/SettingsPage').then((screen) => screen.SettingsPage),
 );
 
+export const lazyScreens = [
+  UnitConvertScreen,
+  AbbreviationScreen,
+  ResourceNavScreen,
+  SettingsScreen,
+];
+
 /** The screens by path; a path that matches no route (`/index.html`, `/calc/`) shows NotFound. */
 export function Routes() {
   return (
