@@ -12,7 +12,8 @@ test('abbreviations narrow by search, category and letter, and bookmarks survive
 
   const form = page.locator('.abbrev-lookup');
   const summary = form.locator('.results-summary');
-  const abbreviations = form.locator('.abbrev-abbr');
+  // A search hides the cards it leaves out; only the shown ones count.
+  const abbreviations = form.locator('.abbrev-item:not([hidden]) .abbrev-abbr');
   const letter = (name: string) =>
     form.locator('.alphabet-index').getByRole('button', { name, exact: true });
   const category = (name: string) => form.getByRole('button', { name, exact: true });
@@ -46,7 +47,7 @@ test('abbreviations narrow by search, category and letter, and bookmarks survive
   await letter('A').click();
 
   await search.fill('tsh');
-  const tshCards = form.locator('.abbrev-item');
+  const tshCards = form.locator('.abbrev-item:not([hidden])');
   await tshCards.first().getByRole('button', { name: '添加收藏' }).click();
   await expect(tshCards.getByRole('button', { name: '取消收藏' })).toHaveCount(2);
   await expect(tshCards.locator('.bookmark-btn.active').first()).toHaveCSS(
@@ -80,7 +81,7 @@ test('error-prone abbreviations carry their badge, reason and safer writing, and
   const summary = form.locator('.results-summary');
   const card = (abbreviation: string) =>
     form
-      .locator('.abbrev-item')
+      .locator('.abbrev-item:not([hidden])')
       .filter({ has: page.locator('.abbrev-abbr', { hasText: new RegExp(`^${abbreviation}$`) }) });
 
   await form.getByPlaceholder('搜索缩略词或全称...').fill('QOD');
@@ -90,6 +91,6 @@ test('error-prone abbreviations carry their badge, reason and safer writing, and
 
   await form.getByRole('button', { name: '只看易错缩写' }).click();
   await expect(summary).toHaveText('搜索结果: 12 / 300 个');
-  await expect(form.locator('.abbrev-item .abbrev-warning-badge')).toHaveCount(12);
+  await expect(form.locator('.abbrev-item:not([hidden]) .abbrev-warning-badge')).toHaveCount(12);
   await expect(card('CBC')).toHaveCount(0);
 });

@@ -1,6 +1,6 @@
 import { render, waitFor } from '@testing-library/preact';
 import { describe, expect, it, vi } from 'vitest';
-import { memo, useDeferredValue, useStableHandler } from './memo';
+import { memo, useDeferredValue, useRowsToDraw, useStableHandler } from './memo';
 
 describe('memo', () => {
   it('redraws only when a prop is no longer the same value', () => {
@@ -56,5 +56,28 @@ describe('useDeferredValue', () => {
     unmount();
     await new Promise((resolve) => setTimeout(resolve, 150));
     expect(drawn).toEqual(['a', 'a']);
+  });
+});
+
+describe('useRowsToDraw', () => {
+  it('draws the first screen of rows, then every row a frame later', async () => {
+    const drawn: number[] = [];
+    function List({ rows }: { rows: number }) {
+      drawn.push(useRowsToDraw(rows, 20));
+      return null;
+    }
+    render(<List rows={300} />);
+    expect(drawn).toEqual([20]);
+    await waitFor(() => expect(drawn.at(-1)).toBe(300));
+  });
+
+  it('draws a short list whole at once', () => {
+    const drawn: number[] = [];
+    function List() {
+      drawn.push(useRowsToDraw(7, 20));
+      return null;
+    }
+    render(<List />);
+    expect(drawn).toEqual([7]);
   });
 });

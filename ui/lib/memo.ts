@@ -43,30 +43,42 @@ export function useStableHandler<A extends unknown[], R>(
 }
 
 /**
- * `value` one frame late: it changes once the frame that showed the change has
+ * `value` a frame late: it changes once the frame that showed the change has
  * been painted. A search box shows the typed letter at once and the long list
  * it filters follows; letters typed faster than the list redraws skip the
- * lists between. Nothing is left scheduled once the component is gone.
+ * lists between. The first draw gives `initial`, by default `value` itself.
+ * Nothing is left scheduled once the component is gone.
  */
-export function useDeferredValue<T>(value: T): T {
-  const [deferred, setDeferred] = useState(value);
+export function useDeferredValue<T>(value: T, initial: T = value): T {
+  const [deferred, setDeferred] = useState(initial);
   useLayoutEffect(() => {
     if (Object.is(value, deferred)) return;
     let frame = 0;
-    let timer: ReturnType<typeof setTimeout> | undefined;
-    // A task posted from the next animation frame runs after that frame's paint;
-    // the timer stands in for frames that a page in the background does not get.
+    // The frame after next: by then the frame showing the change is painted and
+    // every task queued behind it (the next key among them) has run, so the
+    // follower's redraw never holds up that frame or that key. The timer stands
+    // in for frames that a page in the background does not get.
     const follow = () => {
       cancelAnimationFrame(frame);
       clearTimeout(timer);
-      timer = setTimeout(() => setDeferred(value));
+      setDeferred(value);
     };
-    frame = requestAnimationFrame(follow);
-    timer = setTimeout(follow, 100);
+    frame = requestAnimationFrame(() => (frame = requestAnimationFrame(follow)));
+    const timer = setTimeout(follow, 100);
     return () => {
       cancelAnimationFrame(frame);
       clearTimeout(timer);
     };
   }, [value]);
   return deferred;
+}
+
+/**
+ * How many rows of a long list to draw: the first `firstScreen` in the
+ * screen's first frame, all of them from the frame after. The rows below the
+ * first screen then add nothing to the time a screen takes to open.
+ */
+export function useRowsToDraw(rowCount: number, firstScreen: number): number {
+  const allDrawn = useDeferredValue(true, false);
+  return allDrawn ? rowCount : Math.min(rowCount, firstScreen);
 }

@@ -6,19 +6,24 @@ import { AbbreviationLookup, type AbbreviationLookupProps } from './Abbreviation
 import { expectedWarning, marked, noWarning, unmarked, warningOn } from './errorProne.fixture';
 import { BOOKMARKS_KEY } from './lookup';
 
-function setup(props: AbbreviationLookupProps = {}) {
+/** The lookup, once the rows below its first screen, drawn a frame later, are there too. */
+async function setup(props: AbbreviationLookupProps = {}) {
   const user = userEvent.setup();
   const view = render(<AbbreviationLookup {...props} />);
   const root = view.container.querySelector('.abbrev-lookup') as HTMLElement;
+  await waitFor(() => expect(root.querySelectorAll('.abbrev-item')).toHaveLength(300));
   const summary = () => root.querySelector('.results-summary')?.textContent;
   const headers = () =>
-    [...root.querySelectorAll('.letter-header')].map((header) => header.textContent);
+    [...root.querySelectorAll('.letter-group:not([hidden]) .letter-header')].map(
+      (header) => header.textContent,
+    );
+  // Filtering hides cards rather than removing them: only the shown ones count.
   const cards = () =>
-    [...root.querySelectorAll('.abbrev-item')].map(
+    [...root.querySelectorAll('.abbrev-item:not([hidden])')].map(
       (card) => card.querySelector('.abbrev-abbr')?.textContent,
     );
   const card = (abbreviation: string) =>
-    [...root.querySelectorAll<HTMLElement>('.abbrev-item')].filter(
+    [...root.querySelectorAll<HTMLElement>('.abbrev-item:not([hidden])')].filter(
       (item) => item.querySelector('.abbrev-abbr')?.textContent === abbreviation,
     );
   const button = (name: string) => screen.getByRole('button', { name });
@@ -38,9 +43,9 @@ afterEach(() => {
 });
 
 describe('AbbreviationLookup', () => {
-  it('opens on the whole table in 25 groups, no filter in force', () => {
+  it('opens on the whole table in 25 groups, no filter in force', async () => {
     const onCalculate = vi.fn();
-    const { root, summary, headers, button, letter } = setup({ onCalculate });
+    const { root, summary, headers, button, letter } = await setup({ onCalculate });
     expect(button('全部')).toHaveClass('category-btn', 'active');
     expect(letter('全')).toHaveClass('letter-btn', 'active');
     expect(summary()).toBe('搜索结果: 300 / 300 个');
@@ -59,7 +64,8 @@ describe('AbbreviationLookup', () => {
 
   it('searches the trimmed, lower-cased text and clears it with the cross', async () => {
     const onCalculate = vi.fn();
-    const { user, root, summary, cards, search } = setup({ onCalculate });
+    const { user, root, summary, cards, card, search } = await setup({ onCalculate });
+    const [npoBefore] = card('NPO');
     await user.type(search(), '  HB ');
     // The list follows the search box a frame later.
     await waitFor(() => expect(cards()).toEqual(['HbA1c', 'Hgb/Hb']));
@@ -71,6 +77,8 @@ describe('AbbreviationLookup', () => {
     await user.click(root.querySelector('.clear-btn') as HTMLElement);
     expect(search().value).toBe('');
     await waitFor(() => expect(summary()).toBe('搜索结果: 300 / 300 个'));
+    // The cards a search hid come back as they were, not rebuilt.
+    expect(card('NPO')[0]).toBe(npoBefore);
 
     await user.type(search(), '肝硬化');
     await waitFor(() => expect(summary()).toBe('搜索结果: 0 / 300 个'));
@@ -80,7 +88,7 @@ describe('AbbreviationLookup', () => {
   });
 
   it('narrows by category and letter, keeping the letter index whole', async () => {
-    const { user, root, summary, cards, button, letter, search } = setup();
+    const { user, root, summary, cards, button, letter, search } = await setup();
     const letterCount = () => root.querySelectorAll('.letter-btn').length;
     expect(letterCount()).toBe(24);
 
@@ -107,7 +115,7 @@ describe('AbbreviationLookup', () => {
 
   it('bookmarks by abbreviation text, writing the whole set after each change', async () => {
     const onCalculate = vi.fn();
-    const { user, summary, cards, card, button, letter } = setup({ onCalculate });
+    const { user, summary, cards, card, button, letter } = await setup({ onCalculate });
     const [firstTsh, secondTsh] = card('TSH');
     await user.click(within(firstTsh).getByRole('button', { name: '添加收藏' }));
     expect(within(secondTsh).getByRole('button', { name: '取消收藏' })).toHaveClass(
@@ -149,9 +157,9 @@ describe('AbbreviationLookup', () => {
     ['{}', []],
     ['"x"', []],
     ['["PR",3,null,"PR"]', ['PR']],
-  ])('opens with stored bookmarks %j as %j', (stored, expected) => {
+  ])('opens with stored bookmarks %j as %j', async (stored, expected) => {
     localStorage.setItem(BOOKMARKS_KEY, stored);
-    const { root, summary } = setup();
+    const { root, summary } = await setup();
     expect(summary()).toBe('搜索结果: 300 / 300 个');
     const marked = [...root.querySelectorAll('.bookmark-btn.active')].map(
       (marker) => marker.closest('.abbrev-item')?.querySelector('.abbrev-abbr')?.textContent,
@@ -164,7 +172,7 @@ describe('AbbreviationLookup', () => {
     vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
       throw new DOMException('full', 'QuotaExceededError');
     });
-    const { user, card, button } = setup();
+    const { user, card, button } = await setup();
     await user.click(within(card('NPO')[0]).getByRole('button', { name: '添加收藏' }));
     expect(within(card('NPO')[0]).getByRole('button', { name: '取消收藏' })).toBeInTheDocument();
     expect(button('清除全部')).toBeInTheDocument();
@@ -173,8 +181,8 @@ describe('AbbreviationLookup', () => {
 });
 
 describe('AbbreviationLookup error-prone warnings', () => {
-  it('marks every listed card with the badge, the reason and the safer writing, and no other', () => {
-    const { root, card } = setup();
+  it('marks every listed card with the badge, the reason and the safer writing, and no other', async () => {
+    const { root, card } = await setup();
     for (const abbreviation of marked) {
       const [item] = card(abbreviation);
       expect(warningOn(item), abbreviation).toEqual(expectedWarning(abbreviation));
@@ -188,7 +196,7 @@ describe('AbbreviationLookup error-prone warnings', () => {
 
   it('narrows to the marked entries with the search and category in force', async () => {
     const onCalculate = vi.fn();
-    const { user, summary, cards, button, search } = setup({ onCalculate });
+    const { user, summary, cards, button, search } = await setup({ onCalculate });
     const toggle = button('只看易错缩写');
     expect(toggle).toHaveAttribute('aria-pressed', 'false');
 
@@ -233,7 +241,7 @@ describe('AbbreviationLookup error-prone warnings', () => {
 
   it('shows the warning among the bookmarks and narrows them too', async () => {
     localStorage.setItem(BOOKMARKS_KEY, '["CBC","QD","OS"]');
-    const { user, summary, cards, card, button } = setup();
+    const { user, summary, cards, card, button } = await setup();
     await user.click(button('我的收藏'));
     expect(cards()).toEqual(['CBC', 'OS', 'QD']);
     expect(warningOn(card('QD')[0])).toEqual(expectedWarning('QD'));

@@ -1,6 +1,6 @@
 import type { ComponentChildren } from 'preact';
 import { useEffect, useMemo, useState } from 'preact/hooks';
-import { memo, useDeferredValue, useStableHandler } from '../../lib/memo';
+import { memo, useDeferredValue, useRowsToDraw, useStableHandler } from '../../lib/memo';
 import { pageStorage } from '../../lib/storage';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
@@ -39,8 +39,7 @@ const ALL_COLOR = '#3b82f6';
 
 const categoryById = new Map(abbreviationCategories.map((category) => [category.id, category]));
 
-// A card's key is its row of the table: filtering then keeps the cards that stay
-// shown instead of rebuilding every card whose place in its group moved.
+// A card's key is its row of the table, unique where an abbreviation has two rows.
 const rowOf = new Map(abbreviationTable.map((entry, row) => [entry, row]));
 
 /** A 24-unit line icon drawn in the text colour; screen readers skip it. */
@@ -113,16 +112,17 @@ const CrossIcon = () => (
 interface EntryCardProps {
   entry: AbbreviationEntry;
   bookmarked: boolean;
+  shown: boolean;
   onToggle: (abbreviation: string) => void;
 }
 
-// Memoised: a keystroke in the search box redraws only the cards it adds.
-const EntryCard = memo(function EntryCard({ entry, bookmarked, onToggle }: EntryCardProps) {
+// Memoised: a keystroke in the search box redraws only the cards it shows or hides.
+const EntryCard = memo(function EntryCard({ entry, bookmarked, shown, onToggle }: EntryCardProps) {
   const category = categoryById.get(entry.category);
   const warning = errorProneNoteOf(entry.abbreviation);
   const tooltip = bookmarked ? '取消收藏' : '添加收藏';
   return (
-    <div class="abbrev-item">
+    <div class="abbrev-item" hidden={!shown}>
       <div class="abbrev-main">
         <span class="abbrev-abbr">{entry.abbreviation}</span>
         <span class="abbrev-category" style={{ backgroundColor: category?.color ?? undefined }}>
@@ -147,6 +147,19 @@ const EntryCard = memo(function EntryCard({ entry, bookmarked, onToggle }: Entry
   );
 });
 
+// Every row in list order, grouped by initial, with the place of each group's
+// first row. Filtering keeps this order, so the list is drawn once and a search
+// only hides and shows its cards: no card is built or thrown away while typing.
+const allGroups = groupByInitial(
+  searchAbbreviations({ searchTerm: '', category: 'all' }).entries,
+).map((group, index, groups) => ({
+  ...group,
+  firstRow: groups.slice(0, index).reduce((rows, before) => rows + before.entries.length, 0),
+}));
+
+/** More cards than the window shows at once, drawn in the screen's first frame. */
+const FIRST_SCREEN_CARDS = 12;
+
 interface EntryListProps {
   shown: AbbreviationEntry[];
   bookmarks: ReadonlySet<string>;
@@ -156,32 +169,39 @@ interface EntryListProps {
 // Memoised: a keystroke redraws the search box in its own frame, and the list
 // only once the list's entries have changed.
 const EntryList = memo(function EntryList({ shown, bookmarks, onToggle }: EntryListProps) {
-  const groups = groupByInitial(shown);
+  const shownEntries = new Set(shown);
+  const rowsToDraw = useRowsToDraw(abbreviationTable.length, FIRST_SCREEN_CARDS);
   return (
     <div class="abbrev-list">
-      {groups.length === 0 ? (
+      {shown.length === 0 && (
         <div class="empty-state">
           <SearchIcon className="empty-icon" />
           <p>未找到匹配的缩略词</p>
           <p>尝试调整搜索词或筛选条件</p>
         </div>
-      ) : (
-        groups.map((group) => (
-          <div key={group.key} class="letter-group">
+      )}
+      {allGroups
+        .filter((group) => group.firstRow < rowsToDraw)
+        .map((group) => (
+          <div
+            key={group.key}
+            class="letter-group"
+            hidden={!group.entries.some((entry) => shownEntries.has(entry))}
+          >
             <div class="letter-header" id={`letter-${group.key}`}>
               {group.key}
             </div>
-            {group.entries.map((entry) => (
+            {group.entries.slice(0, rowsToDraw - group.firstRow).map((entry) => (
               <EntryCard
                 key={rowOf.get(entry)}
                 entry={entry}
                 bookmarked={bookmarks.has(entry.abbreviation)}
+                shown={shownEntries.has(entry)}
                 onToggle={onToggle}
               />
             ))}
           </div>
-        ))
-      )}
+        ))}
     </div>
   );
 });

@@ -1,4 +1,4 @@
-import { render, screen } from '@testing-library/preact';
+import { render, waitFor, screen } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it } from 'vitest';
 import { DrugSolventLookup } from './DrugSolventLookup';
@@ -29,7 +29,7 @@ function setup() {
 }
 
 describe('DrugSolventLookup', () => {
-  it('opens on an empty search, the legend and all 90 cards', () => {
+  it('opens on an empty search, the legend and all 90 cards', async () => {
     const { root, search, cards, read, noResult } = setup();
     expect(search.value).toBe('');
     expect(search.type).toBe('text');
@@ -43,8 +43,9 @@ describe('DrugSolventLookup', () => {
       ['legend-item caution', '△ 注意 配伍需注意'],
       ['legend-item avoid', '✗ 禁忌 不宜配伍'],
     ]);
+    // The cards below the first screen follow a frame later.
+    await waitFor(() => expect(cards()).toHaveLength(90));
     const shown = cards().map((item) => read(item).name);
-    expect(shown).toHaveLength(90);
     expect([shown[0], shown[89]]).toEqual(['氯化钾', '热毒宁']);
     expect(noResult()).toBeNull();
   });
@@ -98,7 +99,7 @@ describe('DrugSolventLookup', () => {
       },
     ]);
     await user.clear(search);
-    expect(cards()).toHaveLength(90);
+    await waitFor(() => expect(cards()).toHaveLength(90));
     expect(read(card('热毒宁')).name).toBe('热毒宁');
   });
 
@@ -120,6 +121,6 @@ describe('DrugSolventLookup', () => {
     first.view.unmount();
     const second = setup();
     expect(second.search.value).toBe('');
-    expect(second.cards()).toHaveLength(90);
+    await waitFor(() => expect(second.cards()).toHaveLength(90));
   });
 });

@@ -1,4 +1,5 @@
 import { useState } from 'preact/hooks';
+import { useRowsToDraw } from '../../lib/memo';
 import { ToolStyle } from '../../styles/ToolStyle';
 import { compatibilityLabels, drugSolventTable, type Compatibility } from './drugs';
 import { filterDrugs } from './search';
@@ -6,10 +7,14 @@ import css from './solvent.css?inline';
 
 const LEGEND_ORDER: readonly Compatibility[] = ['ok', 'caution', 'avoid'];
 
+/** More drugs than the window shows at once, drawn in the screen's first frame. */
+const FIRST_SCREEN_DRUGS = 10;
+
 /** Filters the drug table by name; the search starts empty each time the screen opens. */
 export function DrugSolventLookup() {
   const [searchText, setSearchText] = useState('');
   const matches = filterDrugs(drugSolventTable, searchText);
+  const rowsToDraw = useRowsToDraw(matches.length, FIRST_SCREEN_DRUGS);
 
   return (
     <div class="solvent-calculator">
@@ -30,7 +35,7 @@ export function DrugSolventLookup() {
         ))}
       </div>
       <div class="drug-list">
-        {matches.map((entry) => (
+        {matches.slice(0, rowsToDraw).map((entry) => (
           <div key={entry.drug} class={`drug-item ${entry.compatibility}`}>
             <div class="drug-header">
               <span class="drug-name">{entry.drug}</span>
