@@ -56,12 +56,9 @@ constexpr std::string_view kParagraph =
 // the first task after the next frame.
 constexpr std::string_view kInput = R"(<input id="field" type="number" autofocus />)";
 constexpr std::string_view kFrameProbe = R"(
-      const reportNextFrame = () => requestAnimationFrame(() => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => window.webkit.messageHandlers.frame.postMessage(
-          performance.timeOrigin + performance.now());
-        channel.port2.postMessage(null);
-      });
+      const reportNextFrame = () => requestAnimationFrame(() =>
+        setTimeout(() => window.webkit.messageHandlers.frame.postMessage(
+          performance.timeOrigin + performance.now())));
       addEventListener('input', reportNextFrame, true);
       addEventListener('click', reportNextFrame, true);)";
 

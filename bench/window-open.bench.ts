@@ -8,7 +8,7 @@
 // comes to rest on the card a moment before it presses, as a hand does, and
 // the server's time of the press is the zero point. "Form painted" is the first task after the animation
 // frame that follows the form's arrival in the document (its closing
-// disclaimer), read from the page's epoch clock.
+// disclaimer), read from the page's epoch clock, as bench/window.ts reads it.
 //
 // The real window runs under WebDriver, which loads the home screen and finds
 // each card; the bare one runs plainly.
@@ -53,13 +53,11 @@ const OPEN_PROBE = `
   const observer = new MutationObserver(() => {
     if (!document.querySelector('.calc-page__disclaimer')) return;
     observer.disconnect();
-    requestAnimationFrame(() => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => {
+    requestAnimationFrame(() =>
+      setTimeout(() => {
         window.quorvexOpened = performance.timeOrigin + performance.now();
-      };
-      channel.port2.postMessage(null);
-    });
+      }),
+    );
   });
   observer.observe(document.body, { childList: true, subtree: true });
 `;

@@ -87,14 +87,13 @@ export async function windowOrigin(title: string): Promise<Point> {
  * Run in a page: after each input event or click, the first task after the
  * next animation frame, when the frame's style, layout and paint are done,
  * is added to `window.quorvexFrames`. The bare window reports the same way.
+ * The task is a timer's: a MessageChannel's message goes through another
+ * process in WebKitGTK and can arrive a frame later.
  */
 export const FRAME_PROBE = `
   window.quorvexFrames = [];
-  const reportNextFrame = () => requestAnimationFrame(() => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => window.quorvexFrames.push(performance.timeOrigin + performance.now());
-    channel.port2.postMessage(null);
-  });
+  const reportNextFrame = () => requestAnimationFrame(() =>
+    setTimeout(() => window.quorvexFrames.push(performance.timeOrigin + performance.now())));
   addEventListener('input', reportNextFrame, true);
   addEventListener('click', reportNextFrame, true);
 `;
