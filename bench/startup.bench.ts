@@ -1,8 +1,8 @@
 // Start-up time and memory of the real window against a bare WebKitGTK window
 // (bench/bare_shell.cpp) on the same display, in one run, interleaved so all
 // see the same load on the machine. The targets compare with the bare window
-// as the engine comes; a second bare window with the real shell's engine
-// settings shows what the page itself costs.
+// with the real shell's engine settings, so that they measure what the page
+// itself costs; the bare window as the engine comes is shown beside it.
 //
 // Start → painted: the bench reads its own epoch clock just before it spawns
 // the process; the page, two animation frames after its content is in the
@@ -211,16 +211,22 @@ test('start to first frame, and memory, against a bare WebKitGTK window', async 
     );
   }
   // The load of a shared machine drifts within a run; the median of each
-  // round's own ratio cancels it, where a ratio of medians would not.
-  const ratio = (base: ShellName, pick: (run: Run) => number) =>
-    median(runs.real.map((run, round) => pick(run) / pick(runs[base][round])));
+  // round's own ratio cancels it, where a ratio of medians would not. The
+  // range of those ratios shows how far single rounds stray.
+  const ratios = (base: ShellName, pick: (run: Run) => number) =>
+    runs.real.map((run, round) => pick(run) / pick(runs[base][round]));
+  const roundRange = (values: number[]) =>
+    `rounds ${Math.min(...values).toFixed(2)}–${Math.max(...values).toFixed(2)} ×`;
+  const judged = (values: number[], target: number) =>
+    `${verdict(median(values), target)}, ${roundRange(values)}`;
+  const shown = (values: number[]) => `${median(values).toFixed(2)} ×, ${roundRange(values)}`;
   const painted = (run: Run) => run.startToPaintedMs;
   const pss = (run: Run) => total(run.pssMib);
   lines.push(
-    `start → first frame, real/bare (median of the rounds' ratios): ${verdict(ratio('bare', painted), targets.startToPaintedRatio)}`,
-    `PSS of the three processes, real/bare: ${verdict(ratio('bare', pss), targets.pssRatio)}`,
-    `the page's own cost, real/bare+hs (no target): first frame ` +
-      `${ratio('bare+hs', painted).toFixed(2)} ×, PSS ${ratio('bare+hs', pss).toFixed(2)} ×`,
+    `start → first frame, real/bare+hs: ${judged(ratios('bare+hs', painted), targets.startToPaintedRatio)}`,
+    `PSS of the three processes, real/bare+hs: ${judged(ratios('bare+hs', pss), targets.pssRatio)}`,
+    `real/bare as the engine comes (no target): first frame ${shown(ratios('bare', painted))}; ` +
+      `PSS ${shown(ratios('bare', pss))}`,
   );
   console.info(lines.join('\n'));
 });

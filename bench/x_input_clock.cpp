@@ -59,7 +59,8 @@ class InputClock {
   explicit InputClock(Display* display)
       : display_(display),
         // Never mapped: it only receives its own property changes.
-        clock_window_(XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0)),
+        clock_window_(
+            XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0)),
         stamp_(XInternAtom(display, "QUORVEX_INPUT_CLOCK", False)) {
     XSelectInput(display, clock_window_, PropertyChangeMask);
   }
