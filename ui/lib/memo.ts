@@ -54,19 +54,21 @@ export function useDeferredValue<T>(value: T, initial: T = value): T {
   useLayoutEffect(() => {
     if (Object.is(value, deferred)) return;
     let frame = 0;
-    // The frame after next: by then the frame showing the change is painted and
-    // every task queued behind it (the next key among them) has run, so the
-    // follower's redraw never holds up that frame or that key. The timer stands
-    // in for frames that a page in the background does not get.
+    let hop: ReturnType<typeof setTimeout> | undefined;
+    // Two tasks after the next animation frame: by then that frame, showing the
+    // change, is painted, and the tasks it queued have run first. The timer
+    // stands in for frames that a page in the background does not get.
     const follow = () => {
       cancelAnimationFrame(frame);
+      clearTimeout(hop);
       clearTimeout(timer);
       setDeferred(value);
     };
-    frame = requestAnimationFrame(() => (frame = requestAnimationFrame(follow)));
+    frame = requestAnimationFrame(() => (hop = setTimeout(() => (hop = setTimeout(follow)))));
     const timer = setTimeout(follow, 100);
     return () => {
       cancelAnimationFrame(frame);
+      clearTimeout(hop);
       clearTimeout(timer);
     };
   }, [value]);
@@ -75,7 +77,7 @@ export function useDeferredValue<T>(value: T, initial: T = value): T {
 
 /**
  * How many rows of a long list to draw: the first `firstScreen` in the
- * screen's first frame, all of them from the frame after. The rows below the
+ * screen's first frame, all of them once that frame is painted. The rows below the
  * first screen then add nothing to the time a screen takes to open.
  */
 export function useRowsToDraw(rowCount: number, firstScreen: number): number {
