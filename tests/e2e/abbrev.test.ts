@@ -39,7 +39,7 @@ test('abbreviations narrow by search, category and letter, and bookmarks survive
   await letter('A').click();
   await expect(abbreviations).toHaveText(['a-/an-', 'ab-', 'ad-', 'ante-', 'anti-']);
   await expect(summary).toHaveText('字母 "A" 开头: 5 个');
-  await expect(form.locator('.abbrev-category').first()).toHaveCSS(
+  await expect(form.locator('.abbrev-item:not([hidden]) .abbrev-category').first()).toHaveCSS(
     'background-color',
     'rgb(236, 72, 153)',
   );
@@ -48,6 +48,8 @@ test('abbreviations narrow by search, category and letter, and bookmarks survive
 
   await search.fill('tsh');
   const tshCards = form.locator('.abbrev-item:not([hidden])');
+  // The list follows the search box a frame later; a card it hides stays in place.
+  await expect(tshCards).toHaveCount(2);
   await tshCards.first().getByRole('button', { name: '添加收藏' }).click();
   await expect(tshCards.getByRole('button', { name: '取消收藏' })).toHaveCount(2);
   await expect(tshCards.locator('.bookmark-btn.active').first()).toHaveCSS(

@@ -18,7 +18,7 @@ test('all 40 tests open under 全部, a group tab narrows them, and each part ha
 }) => {
   const form = await openFromHome(page);
   const tab = (name: string) => form.locator('.category-tabs').getByRole('button', { name });
-  const cards = form.locator('.critical-item');
+  const cards = form.locator('.critical-item:not([hidden])');
   const card = (name: string) =>
     cards.filter({ has: page.locator('.item-name', { hasText: new RegExp(`^${name}$`) }) });
 
@@ -106,5 +106,5 @@ test('in a narrow window the tab row scrolls sideways instead of wrapping', asyn
   await expect(tabs.last()).toBeInViewport();
   await tabs.last().click();
   await expect(tabs.last()).toHaveText('尿液');
-  await expect(form.locator('.critical-item')).toHaveCount(5);
+  await expect(form.locator('.critical-item:not([hidden])')).toHaveCount(5);
 });

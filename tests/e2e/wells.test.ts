@@ -36,7 +36,7 @@ test('DVT findings give the high class; PE keeps its own ticks and scores in hal
   await expect(result.locator('.result-reference')).toHaveText(
     '参考：Wells PS, et al. (1997, 1998, 2000)',
   );
-  const alternative = form.locator('.checkbox-label.negative');
+  const alternative = form.locator('.item-list:not([hidden]) .checkbox-label.negative');
   await expect(alternative).toHaveText('其他诊断可能性≥DVT (-2)');
   await expect(alternative).toHaveCSS('color', 'rgb(102, 102, 102)');
   // The box sits in an .input-group card and keeps its native look.
@@ -67,7 +67,7 @@ test('DVT findings give the high class; PE keeps its own ticks and scores in hal
   await peButton.click();
   await expect(peButton).toHaveCSS('background-color', 'rgb(25, 118, 210)');
   await expect(dvtButton).toHaveCSS('background-color', 'rgb(255, 255, 255)');
-  await expect(form.locator('.checkbox-label')).toHaveCount(7);
+  await expect(form.locator('.item-list:not([hidden]) .checkbox-label')).toHaveCount(7);
   await expect(score).toHaveText('0');
   await form.getByText('心率>100次/分 (+1.5)').click();
   await expect(score).toHaveText('1.5');

@@ -10,11 +10,16 @@ const FILTER_TABS: readonly Option<CriticalFilter>[] = [
   ...criticalCategories.map(({ id, label }) => ({ value: id, label })),
 ];
 
+// Every row in the order of "全部"; a group keeps that order, so a tab only
+// hides and shows rows instead of building them again.
+const allItems = filterCriticalValues('all');
+
 const WARNING = '⚠️ 发现危急值应立即复检，确认后及时通知临床，并记录通知时间及接获人';
 
 /** The critical thresholds of the laboratory tests, one group at a time or all of them. */
 export function CriticalValueLookup() {
   const [filter, setFilter] = useState<CriticalFilter>('all');
+  const shown = new Set(filterCriticalValues(filter));
 
   return (
     <div class="critical-calculator">
@@ -30,8 +35,8 @@ export function CriticalValueLookup() {
       />
       <p class="warning-note">{WARNING}</p>
       <ul class="critical-list">
-        {filterCriticalValues(filter).map((item) => (
-          <li key={item.name} class="critical-item">
+        {allItems.map((item) => (
+          <li key={item.name} class="critical-item" hidden={!shown.has(item)}>
             <span class="item-name">{item.name}</span>
             <span class="item-range">
               {thresholdMarks(item).map(({ side, text }) => (

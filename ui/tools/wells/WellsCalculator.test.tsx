@@ -44,7 +44,11 @@ function setup(props: WellsCalculatorProps = {}) {
     text('.result-info-value'),
     text('.result-recommendation-text'),
   ];
-  const rows = () => [...root.querySelectorAll('.checkbox-label')].map((row) => row.textContent);
+  // The other variant's list stays drawn, hidden: only the shown rows count.
+  const rows = () =>
+    [...root.querySelectorAll('.item-list:not([hidden]) .checkbox-label')].map(
+      (row) => row.textContent,
+    );
   const box = (name: string) => screen.getByRole('checkbox', { name });
   const tick = async (...names: string[]) => {
     for (const name of names) await user.click(screen.getByText(name));
@@ -118,14 +122,16 @@ describe('WellsCalculator on opening', () => {
     async (variant, rowsShown, negative) => {
       const { root, choose } = setup();
       await choose(variant);
-      const cards = [...root.querySelectorAll('.item-list > .input-group')];
+      const cards = [...root.querySelectorAll('.item-list:not([hidden]) > .input-group')];
       expect(cards.map((card) => card.textContent)).toEqual(rowsShown);
       for (const card of cards) {
         expect(card.children).toHaveLength(1);
         expect(card.firstElementChild).toHaveClass('checkbox-label');
       }
       expect(
-        [...root.querySelectorAll('.checkbox-label.negative')].map((row) => row.textContent),
+        [...root.querySelectorAll('.item-list:not([hidden]) .checkbox-label.negative')].map(
+          (row) => row.textContent,
+        ),
       ).toEqual([negative]);
     },
   );

@@ -63,7 +63,7 @@ export function WellsCalculator({ initialInput, onResult }: WellsCalculatorProps
   const [ticks, setTicks] = useState(() => initialTicks(initialInput));
   const input = useMemo(() => inputOf(variant, ticks), [variant, ticks]);
   const result = useResult(input, calculateWells, onResult);
-  const { items, levels, probabilityCaption } = WELLS_VARIANTS[variant];
+  const { levels, probabilityCaption } = WELLS_VARIANTS[variant];
 
   return (
     <div class="wells-calculator">
@@ -77,19 +77,23 @@ export function WellsCalculator({ initialInput, onResult }: WellsCalculatorProps
         value={variant}
         onChange={setVariant}
       />
-      <div class="item-list">
-        {items.map(({ key, label, points }) => (
-          <div key={key} class="input-group">
-            <CheckboxRow
-              class={points < 0 ? 'negative' : undefined}
-              checked={ticks[key]}
-              onChange={(checked) => setTicks((current) => ({ ...current, [key]: checked }))}
-            >
-              <span class="label-text">{withPoints(label, points)}</span>
-            </CheckboxRow>
-          </div>
-        ))}
-      </div>
+      {/* Both lists stay drawn, the other one hidden, so a change of variant
+          redraws no item and each keeps its own ticks. */}
+      {(['dvt', 'pe'] as const).map((shownVariant) => (
+        <div key={shownVariant} class="item-list" hidden={shownVariant !== variant}>
+          {WELLS_VARIANTS[shownVariant].items.map(({ key, label, points }) => (
+            <div key={key} class="input-group">
+              <CheckboxRow
+                class={points < 0 ? 'negative' : undefined}
+                checked={ticks[key]}
+                onChange={(checked) => setTicks((current) => ({ ...current, [key]: checked }))}
+              >
+                <span class="label-text">{withPoints(label, points)}</span>
+              </CheckboxRow>
+            </div>
+          ))}
+        </div>
+      ))}
       {result && (
         <div class="result-section">
           <div class="result-score">{formatNumber(result.score)}</div>
