@@ -77,8 +77,8 @@ export function useDeferredValue<T>(value: T, initial: T = value): T {
 
 /**
  * How many rows of a long list to draw: the first `firstScreen` in the
- * screen's first frame, all of them once that frame is painted. The rows below the
- * first screen then add nothing to the time a screen takes to open.
+ * screen's first frame, all of them once that frame is painted. The rows
+ * below the first screen then add nothing to the time a screen takes to open.
  */
 export function useRowsToDraw(rowCount: number, firstScreen: number): number {
   const allDrawn = useDeferredValue(true, false);
