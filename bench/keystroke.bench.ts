@@ -2,12 +2,10 @@
 // CPU slowdown, against a bare <input> on a blank page measured the same way
 // in the same browser. Run with `make bench`.
 
-import { readFile } from 'node:fs/promises';
-import path from 'node:path';
 import type { Page } from '@playwright/test';
 import { expect, test } from 'vitest';
 import { calculatorRegistry } from '../ui/frame/registry';
-import { median, printTable, servedChromium } from './page';
+import { median, printTable, readTargets, servedChromium } from './page';
 
 const SLOWDOWN = 4;
 // Single frames at 4× slowdown vary by several milliseconds from run to run,
@@ -107,9 +105,9 @@ async function throttledPage(): Promise<Page> {
 }
 
 test('keystroke to next frame, per tool', async () => {
-  const { keystrokeOverBaselineMs: target } = JSON.parse(
-    await readFile(path.join(import.meta.dirname, 'targets.json'), 'utf8'),
-  ) as { keystrokeOverBaselineMs: number };
+  const { keystrokeOverBaselineMs: target } = await readTargets<{
+    keystrokeOverBaselineMs: number;
+  }>();
   const rows: string[][] = [];
   const page = await throttledPage();
 

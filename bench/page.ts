@@ -1,6 +1,8 @@
 // What the page benchmarks share: the served executable, Debian's Chromium,
-// and printing their tables.
+// their targets, and printing their tables.
 
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
 import { chromium, type Browser } from '@playwright/test';
 import { afterAll, beforeAll } from 'vitest';
 import { chromiumLaunchOptions } from '../tests/e2e/chromium';
@@ -39,4 +41,9 @@ export function printTable(title: string, header: string[], rows: string[][]) {
       )
       .join('  ');
   process.stdout.write([title, line(header), ...rows.map(line)].join('\n') + '\n\n');
+}
+
+/** The targets of bench/targets.json; each bench names the ones it reads. */
+export async function readTargets<T>(): Promise<T> {
+  return JSON.parse(await readFile(path.join(import.meta.dirname, 'targets.json'), 'utf8')) as T;
 }

@@ -23,6 +23,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'vitest';
 import { executable } from '../tests/window/webdriver';
+import { readTargets } from './page';
 
 const rounds = 7;
 const settleMs = 2_000;
@@ -145,9 +146,7 @@ const verdict = (ratio: number, target: number) =>
   `${ratio.toFixed(2)} × (target ≤ ${target.toFixed(2)} ×: ${ratio <= target ? 'pass' : 'FAIL'})`;
 
 test('start to first frame, and memory, against a bare WebKitGTK window', async () => {
-  const targets = JSON.parse(
-    await readFile(path.join(import.meta.dirname, 'targets.json'), 'utf8'),
-  ) as Targets;
+  const targets = await readTargets<Targets>();
   // Each window keeps its own profile across its runs, as a user's does; one
   // untimed start each creates it and brings the programs into the page cache.
   const roots = Object.fromEntries(

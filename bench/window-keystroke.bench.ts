@@ -12,13 +12,10 @@
 // The real window runs under WebDriver (to open each tool and focus its
 // field); the bare one runs plainly.
 
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
 import { test } from 'vitest';
-import { Sandbox, WebDriver, type Session } from '../tests/window/webdriver';
+import type { Session } from '../tests/window/webdriver';
 import { calculatorRegistry } from '../ui/frame/registry';
-import { median, printTable } from './page';
+import { median, printTable, readTargets } from './page';
 import {
   BareWindow,
   FRAME_PROBE,
@@ -27,6 +24,7 @@ import {
   focusWindow,
   p90,
   pressToFrame,
+  withWindows,
 } from './window';
 
 const KEYS = 21;
@@ -81,18 +79,11 @@ async function measureBare(clock: InputClock, profile: string) {
   }
 }
 
-test('keystroke to the next frame in the real window, per tool, against a bare input', async () => {
-  const targets = JSON.parse(
-    await readFile(path.join(import.meta.dirname, 'targets.json'), 'utf8'),
-  ) as Targets;
-  const profile = await mkdtemp(path.join(tmpdir(), 'quorvex-window-keys-'));
-  const sandbox = await Sandbox.create();
-  const driver = await WebDriver.start(sandbox.env);
-  const clock = InputClock.start();
-  let session: Session | undefined;
-  try {
+test('keystroke to the next frame in the real window, per tool, against a bare input', () =>
+  withWindows('window-keys', async ({ clock, profile, openReal, closeReal }) => {
+    const targets = await readTargets<Targets>();
     const bare = await measureBare(clock, profile);
-    session = await driver.open();
+    const session = await openReal();
     const pages: { name: string; ms: number[] }[] = [];
     const home = await measureReal(session, clock, 'quorvex://localhost/');
     if (home) pages.push({ name: 'home search', ms: home });
@@ -100,8 +91,7 @@ test('keystroke to the next frame in the real window, per tool, against a bare i
       const ms = await measureReal(session, clock, `quorvex://localhost/calc/${meta.id}`);
       if (ms) pages.push({ name: meta.id, ms });
     }
-    await session.close();
-    session = undefined;
+    await closeReal();
     bare.push(...(await measureBare(clock, profile)));
 
     const baseline = median(bare);
@@ -121,11 +111,4 @@ test('keystroke to the next frame in the real window, per tool, against a bare i
       ['page', 'median', 'p90', 'over bare', `≤ ${targets.windowKeystrokeOverBareMs} ms over`],
       rows,
     );
-  } finally {
-    await clock.stop();
-    await session?.close().catch(() => {});
-    await driver.stop();
-    await sandbox.remove();
-    await rm(profile, { recursive: true, force: true });
-  }
-});
+  }));

@@ -13,13 +13,10 @@
 // The real window runs under WebDriver, which loads the home screen and finds
 // each card; the bare one runs plainly.
 
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
 import { test } from 'vitest';
-import { Sandbox, WebDriver, type Session } from '../tests/window/webdriver';
+import type { Session } from '../tests/window/webdriver';
 import { calculatorRegistry } from '../ui/frame/registry';
-import { median, printTable } from './page';
+import { median, printTable, readTargets } from './page';
 import {
   BareWindow,
   InputClock,
@@ -28,6 +25,7 @@ import {
   pressToFrame,
   sleep,
   windowOrigin,
+  withWindows,
   type Point,
 } from './window';
 
@@ -121,18 +119,11 @@ async function measureBare(clock: InputClock, profile: string) {
 const range = (values: readonly number[]) =>
   `${Math.min(...values).toFixed(0)}–${Math.max(...values).toFixed(0)}`;
 
-test('click on a card to the form painted in the real window, per tool, first and again', async () => {
-  const targets = JSON.parse(
-    await readFile(path.join(import.meta.dirname, 'targets.json'), 'utf8'),
-  ) as Targets;
-  const profile = await mkdtemp(path.join(tmpdir(), 'quorvex-window-open-'));
-  const sandbox = await Sandbox.create();
-  const driver = await WebDriver.start(sandbox.env);
-  const clock = InputClock.start();
-  let session: Session | undefined;
-  try {
+test('click on a card to the form painted in the real window, per tool, first and again', () =>
+  withWindows('window-open', async ({ clock, profile, openReal, closeReal }) => {
+    const targets = await readTargets<Targets>();
     const bare = await measureBare(clock, profile);
-    session = await driver.open();
+    const session = await openReal();
     const opened = new Map(
       calculatorRegistry.map(({ meta }) => [
         meta.id,
@@ -151,8 +142,7 @@ test('click on a card to the form painted in the real window, per tool, first an
         times.again.push(await openByCard(session, clock, meta.name));
       }
     }
-    await session.close();
-    session = undefined;
+    await closeReal();
     bare.push(...(await measureBare(clock, profile)));
 
     const verdict = (ms: number, target: number) => (ms <= target ? 'pass' : 'FAIL');
@@ -191,11 +181,4 @@ test('click on a card to the form painted in the real window, per tool, first an
       ],
       rows,
     );
-  } finally {
-    await clock.stop();
-    await session?.close().catch(() => {});
-    await driver.stop();
-    await sandbox.remove();
-    await rm(profile, { recursive: true, force: true });
-  }
-});
+  }));

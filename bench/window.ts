@@ -10,10 +10,12 @@
 
 import { execFile, spawn, type ChildProcessWithoutNullStreams } from 'node:child_process';
 import { once } from 'node:events';
-import { readFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
 import { promisify } from 'node:util';
+import { Sandbox, WebDriver, type Session } from '../tests/window/webdriver';
 
 const build = path.resolve(import.meta.dirname, '../build');
 const run = promisify(execFile);
@@ -176,4 +178,41 @@ export async function pressToFrame(
     throw new Error(`${label}: ${drawn.length} frames reported after ${count} presses`);
   }
   return pressed.map((at, index) => drawn[index] - at);
+}
+
+/** What a real-window bench works with; everything is stopped once it returns. */
+export interface WindowRig {
+  clock: InputClock;
+  /** A folder of the bench's own, for the bare window's profile and log. */
+  profile: string;
+  /** Opens the real window under WebDriver; closing it is left to the rig. */
+  openReal(): Promise<Session>;
+  /** Closes the real window, so that the bare one runs alone. */
+  closeReal(): Promise<void>;
+}
+
+export async function withWindows(name: string, bench: (rig: WindowRig) => Promise<void>) {
+  const profile = await mkdtemp(path.join(tmpdir(), `quorvex-${name}-`));
+  const sandbox = await Sandbox.create();
+  const driver = await WebDriver.start(sandbox.env);
+  const clock = InputClock.start();
+  let session: Session | undefined;
+  const closeReal = async () => {
+    await session?.close();
+    session = undefined;
+  };
+  try {
+    await bench({
+      clock,
+      profile,
+      openReal: async () => (session = await driver.open()),
+      closeReal,
+    });
+  } finally {
+    await clock.stop();
+    await closeReal().catch(() => {});
+    await driver.stop();
+    await sandbox.remove();
+    await rm(profile, { recursive: true, force: true });
+  }
 }
