@@ -21,7 +21,8 @@ test('the solvent look-up opens from its card, narrows by name and colours each 
 
   const form = page.locator('.solvent-calculator');
   const search = form.locator('.search-box input');
-  const cards = form.locator('.drug-list .drug-item');
+  // A search hides the cards it leaves out: only the shown ones count.
+  const cards = form.locator('.drug-list .drug-item:not([hidden])');
   const card = (drug: string) =>
     cards.filter({ has: page.locator('.drug-name', { hasText: new RegExp(`^${drug}$`) }) });
   const noResult = form.locator('.no-result');

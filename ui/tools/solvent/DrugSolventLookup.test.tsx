@@ -8,7 +8,10 @@ function setup() {
   const view = render(<DrugSolventLookup />);
   const root = view.container.querySelector('.solvent-calculator') as HTMLElement;
   const search = screen.getByPlaceholderText('搜索药物名称...') as HTMLInputElement;
-  const cards = () => [...root.querySelectorAll<HTMLElement>('.drug-list > .drug-item')];
+  // A search hides the cards it leaves out: only the shown ones count.
+  const cards = () => [
+    ...root.querySelectorAll<HTMLElement>('.drug-list > .drug-item:not([hidden])'),
+  ];
   const card = (drug: string) => {
     const found = cards().find((item) => item.querySelector('.drug-name')?.textContent === drug);
     if (!found) throw new Error(`no card for ${drug}`);

@@ -13,8 +13,8 @@ const FIRST_SCREEN_DRUGS = 10;
 /** Filters the drug table by name; the search starts empty each time the screen opens. */
 export function DrugSolventLookup() {
   const [searchText, setSearchText] = useState('');
-  const matches = filterDrugs(drugSolventTable, searchText);
-  const rowsToDraw = useRowsToDraw(matches.length, FIRST_SCREEN_DRUGS);
+  const matches = new Set(filterDrugs(drugSolventTable, searchText));
+  const rowsToDraw = useRowsToDraw(drugSolventTable.length, FIRST_SCREEN_DRUGS);
 
   return (
     <div class="solvent-calculator">
@@ -35,8 +35,14 @@ export function DrugSolventLookup() {
         ))}
       </div>
       <div class="drug-list">
-        {matches.slice(0, rowsToDraw).map((entry) => (
-          <div key={entry.drug} class={`drug-item ${entry.compatibility}`}>
+        {/* Every card stays drawn in table order, the order of the matches too,
+            and a search hides the others: typing builds no card again. */}
+        {drugSolventTable.slice(0, rowsToDraw).map((entry) => (
+          <div
+            key={entry.drug}
+            class={`drug-item ${entry.compatibility}`}
+            hidden={!matches.has(entry)}
+          >
             <div class="drug-header">
               <span class="drug-name">{entry.drug}</span>
               <span class="compat-badge">{compatibilityLabels[entry.compatibility].badge}</span>
@@ -52,7 +58,7 @@ export function DrugSolventLookup() {
           </div>
         ))}
       </div>
-      {matches.length === 0 && <div class="no-result">未找到相关药物</div>}
+      {matches.size === 0 && <div class="no-result">未找到相关药物</div>}
     </div>
   );
 }
