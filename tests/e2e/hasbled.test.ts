@@ -9,9 +9,9 @@ test('three ticked items give the high bleeding class', async ({ page }) => {
   await expect(page).toHaveURL(/\/calc\/hasbled$/);
 
   const form = page.locator('.hasbled-calculator');
-  const score = form.locator('.result-score');
-  const badge = form.locator('.result-risk');
-  const rate = form.locator('.result-info-value');
+  const score = form.locator('.score-result__score');
+  const badge = form.locator('.score-result__level');
+  const rate = form.locator('.score-result__fact-value');
   const renal = form.getByRole('checkbox', {
     name: 'A - 肾功能异常（透析/移植/Cr>200μmol/L）(+1)',
   });
@@ -20,7 +20,7 @@ test('three ticked items give the high bleeding class', async ({ page }) => {
   await expect(badge).toHaveText('低出血风险');
   await expect(badge).toHaveCSS('background-color', 'rgb(220, 252, 231)');
   await expect(rate).toHaveText('约1-2%');
-  await expect(form.locator('.result-reference')).toHaveText(
+  await expect(form.locator('.score-result__reference')).toHaveText(
     '参考：HAS-BLED Score - Pisters et al., Chest 2010',
   );
   // The checkboxes sit inside .input-group cards and must not take the text-field look.
@@ -40,8 +40,8 @@ test('three ticked items give the high bleeding class', async ({ page }) => {
   await expect(badge).toHaveCSS('background-color', 'rgb(254, 226, 226)');
   await expect(badge).toHaveCSS('color', 'rgb(185, 28, 28)');
   await expect(rate).toHaveText('约4-6%');
-  await expect(form.locator('.result-recommendation-text')).toHaveText(
+  await expect(form.locator('.score-result__advice-text')).toHaveText(
     'HAS-BLED≥3分提示高出血风险，需加强监测和随访',
   );
-  await expect(form.locator('.result-value')).toHaveText('3/ 9');
+  await expect(form.locator('.score-result__line')).toHaveText('3/ 9');
 });

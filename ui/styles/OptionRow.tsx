@@ -6,7 +6,7 @@ export interface Option<V> {
   readonly label: string;
 }
 
-interface OptionRowProps<V> {
+export interface OptionRowProps<V> {
   /** Native radio buttons, or a row of buttons of which one is active. */
   kind: 'radio' | 'button';
   options: readonly Option<V>[];

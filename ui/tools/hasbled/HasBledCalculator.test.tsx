@@ -16,10 +16,10 @@ const ROW_TEXTS = [
 ];
 const [HYPERTENSION, RENAL, LIVER, STROKE, , , ELDERLY, DRUGS, ALCOHOL] = ROW_TEXTS;
 
-const LOW = ['低出血风险', 'result-risk risk-low severity-normal', '约1-2%', '可常规抗凝治疗'];
+const LOW = ['低出血风险', 'score-result__level severity-normal', '约1-2%', '可常规抗凝治疗'];
 const HIGH = [
   '高出血风险',
-  'result-risk risk-high severity-severe',
+  'score-result__level severity-severe',
   '约4-6%',
   'HAS-BLED≥3分提示高出血风险，需加强监测和随访',
 ];
@@ -28,13 +28,13 @@ function setup(props: HasBledCalculatorProps = {}) {
   const user = userEvent.setup();
   const view = render(<HasBledCalculator {...props} />);
   const root = view.container.querySelector('.hasbled-calculator') as HTMLElement;
-  const result = () => root.querySelector('.result-section') as HTMLElement;
-  const score = () => result().querySelector('.result-score')?.textContent;
+  const result = () => root.querySelector('.score-result') as HTMLElement;
+  const score = () => result().querySelector('.score-result__score')?.textContent;
   const level = () => [
-    result().querySelector('.result-risk')?.textContent,
-    result().querySelector('.result-risk')?.className,
-    result().querySelector('.result-info-value')?.textContent,
-    result().querySelector('.result-recommendation-text')?.textContent,
+    result().querySelector('.score-result__level')?.textContent,
+    result().querySelector('.score-result__level')?.className,
+    result().querySelector('.score-result__fact-value')?.textContent,
+    result().querySelector('.score-result__advice-text')?.textContent,
   ];
   const box = (text: string) => screen.getByRole('checkbox', { name: text });
   const clickAll = async (texts: string[]) => {
@@ -51,13 +51,13 @@ describe('HasBledCalculator first display', () => {
     );
     expect(score()).toBe('0');
     expect(level()).toEqual(LOW);
-    expect(result().querySelector('.result-value')?.textContent).toBe('0/ 9');
-    expect(result().querySelector('.result-info')?.textContent).toBe('大出血年发生率约1-2%');
-    expect(result().querySelector('.result-recommendation-label')).toHaveTextContent(/^临床建议$/);
-    expect(result().querySelector('.result-note')?.textContent).toBe(
+    expect(result().querySelector('.score-result__line')?.textContent).toBe('0/ 9');
+    expect(result().querySelector('.score-result__fact')?.textContent).toBe('大出血年发生率约1-2%');
+    expect(result().querySelector('.score-result__advice-caption')).toHaveTextContent(/^临床建议$/);
+    expect(result().querySelector('.hasbled-note')?.textContent).toBe(
       '高出血风险≠高卒中风险，需与CHA₂DS₂-VASc联合评估',
     );
-    expect(result().querySelector('.result-reference')?.textContent).toBe(
+    expect(result().querySelector('.score-result__reference')?.textContent).toBe(
       '参考：HAS-BLED Score - Pisters et al., Chest 2010',
     );
   });

@@ -1,9 +1,8 @@
 import { useState } from 'preact/hooks';
 import { bandOf, withPoints } from '../../lib/scoring';
 import { useResult } from '../../lib/useResult';
-import { ChartNote } from '../../styles/ChartNote';
 import { CheckboxRow } from '../../styles/CheckboxRow';
-import { LevelPill } from '../../styles/LevelPill';
+import { ScoreResult } from '../../styles/ScoreResult';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculateHasBled,
@@ -45,30 +44,20 @@ export function HasBledCalculator({ initialInput, onResult }: HasBledCalculatorP
         ))}
       </div>
       {result && (
-        <div class="result-section">
-          <div class="result-value">
-            <span class="result-score">{result.score}</span>
-            <span class="result-max">/ {MAX_SCORE}</span>
-          </div>
-          <LevelPill
-            block
-            class={`result-risk risk-${result.riskLevel}`}
-            severity={bandOf(HAS_BLED_LEVELS, result.score).severity}
-          >
-            {result.riskText}
-          </LevelPill>
-          <div class="result-info">
-            <div class="result-info-caption">大出血年发生率</div>
-            <div class="result-info-value">{result.bleedingRate}</div>
-          </div>
-          <div class="result-recommendation">
-            <div class="result-recommendation-label">临床建议</div>
-            <p class="result-recommendation-text">{result.recommendation}</p>
-          </div>
-          <p class="result-note">高出血风险≠高卒中风险，需与CHA₂DS₂-VASc联合评估</p>
-          <p class="result-reference">参考：{result.reference}</p>
-          <ChartNote note={hasBledChartNote(checked, result)} />
-        </div>
+        <ScoreResult
+          look="card"
+          score={result.score}
+          suffix={`/ ${MAX_SCORE}`}
+          level={{
+            text: result.riskText,
+            severity: bandOf(HAS_BLED_LEVELS, result.score).severity,
+          }}
+          facts={[{ caption: '大出血年发生率', value: result.bleedingRate }]}
+          advice={{ caption: '临床建议', text: result.recommendation }}
+          footer={<p class="hasbled-note">高出血风险≠高卒中风险，需与CHA₂DS₂-VASc联合评估</p>}
+          reference={`参考：${result.reference}`}
+          chartNote={hasBledChartNote(checked, result)}
+        />
       )}
     </div>
   );

@@ -1,0 +1,36 @@
+import type { ComponentChildren } from 'preact';
+import { useId } from 'preact/hooks';
+import { OptionRow, type OptionRowProps } from './OptionRow';
+
+interface ChoiceFieldProps<V> extends Omit<OptionRowProps<V>, 'labelledBy' | 'label'> {
+  /** The caption over the options, which names them. */
+  caption: string;
+  /** The field's classes; the shared `input-group` by default. */
+  fieldClass?: string;
+  captionClass?: string;
+  /**
+   * What follows the options inside the field, such as descriptors or a
+   * number field named by the same caption, whose id it is given.
+   */
+  children?: ComponentChildren | ((captionId: string) => ComponentChildren);
+}
+
+/** A caption and the row of options it names. */
+export function ChoiceField<V>({
+  caption,
+  fieldClass = 'input-group',
+  captionClass,
+  children,
+  ...row
+}: ChoiceFieldProps<V>) {
+  const captionId = useId();
+  return (
+    <div class={fieldClass}>
+      <span id={captionId} class={captionClass}>
+        {caption}
+      </span>
+      <OptionRow {...row} labelledBy={captionId} />
+      {typeof children === 'function' ? children(captionId) : children}
+    </div>
+  );
+}

@@ -1,0 +1,106 @@
+import type { ComponentChildren } from 'preact';
+import { severityClass, type Severity } from '../lib/severity';
+import { ChartNote } from './ChartNote';
+
+/** One figure a level carries, such as a mortality or a yearly rate. */
+export interface ScoreFact {
+  readonly caption: string;
+  readonly value: ComponentChildren;
+}
+
+interface ScoreResultProps {
+  /**
+   * `card`: a bordered card whose digits are painted with the accent
+   * gradient; `panel`: a gradient panel with white text, its gradient the
+   * form's `--score-panel` or the shared violet one.
+   */
+  look: 'card' | 'panel';
+  /** The score as shown, already formatted. */
+  score: string | number;
+  /** Right after the score on its line: "/ 9", "分". */
+  suffix?: string;
+  /** A name above the score line ("APACHE II"), before the score on its line, or under it ("总分 (3-15)"). */
+  caption?: { readonly text: string; readonly at: 'above' | 'before' | 'below' };
+  /** The band's text, painted with its severity; a band without one shows plain text. */
+  level?: { readonly text: string; readonly severity?: Severity };
+  /** The band's figures, each a caption over its value. */
+  facts?: readonly ScoreFact[];
+  /** What the band advises: a captioned box, or a plain paragraph when it has no caption. */
+  advice?: { readonly caption?: string; readonly text: string };
+  /** The whole source line as the form words it ("参考：…"). */
+  reference: string;
+  /** The "复制结果" line for the patient record. */
+  chartNote: string;
+  /** What the form adds between the level's figures and the advice (breakdowns, tables). */
+  children?: ComponentChildren;
+  /** What the form adds after the advice, before the source. */
+  footer?: ComponentChildren;
+}
+
+/**
+ * The result of a score: the score, its level in the severity palette, the
+ * level's figures and advice, the source and the chart-note button. Its look
+ * is the global sheet's; a form that differs in a size or a colour says so in
+ * its own block against these classes.
+ */
+export function ScoreResult({
+  look,
+  score,
+  suffix,
+  caption,
+  level,
+  facts = [],
+  advice,
+  reference,
+  chartNote,
+  children,
+  footer,
+}: ScoreResultProps) {
+  const captionAt = (at: 'above' | 'before' | 'below', Tag: 'div' | 'span') =>
+    caption?.at === at && <Tag class="score-result__caption">{caption.text}</Tag>;
+  return (
+    <div class={`score-result score-result--${look}`}>
+      {captionAt('above', 'div')}
+      <div class="score-result__line">
+        {captionAt('before', 'span')}
+        <span class="score-result__score">{score}</span>
+        {suffix && <span class="score-result__suffix">{suffix}</span>}
+      </div>
+      {captionAt('below', 'div')}
+      {level && (
+        <div
+          class={
+            level.severity
+              ? `score-result__level ${severityClass(level.severity)}`
+              : 'score-result__level'
+          }
+        >
+          {level.text}
+        </div>
+      )}
+      {facts.length > 0 && (
+        <div class="score-result__facts">
+          {facts.map(({ caption: factCaption, value }) => (
+            <div key={factCaption} class="score-result__fact">
+              <div class="score-result__fact-caption">{factCaption}</div>
+              <div class="score-result__fact-value">{value}</div>
+            </div>
+          ))}
+        </div>
+      )}
+      {children}
+      {advice &&
+        (advice.caption ? (
+          <div class="score-result__advice">
+            <div class="score-result__advice-caption">{advice.caption}</div>
+            <p class="score-result__advice-text">{advice.text}</p>
+          </div>
+        ) : (
+          <p class="score-result__interpretation">{advice.text}</p>
+        ))}
+      {footer}
+      <p class="score-result__reference">{reference}</p>
+      <ChartNote note={chartNote} />
+    </div>
+  );
+}
