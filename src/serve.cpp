@@ -15,10 +15,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "documents.hpp"
@@ -75,7 +77,35 @@ bool is_zero_weight(std::string_view weight) {
          weight.find_first_not_of('0', 1) == std::string_view::npos;
 }
 
-int listen_socket(const ListenAddress& address) {
+// Owns a file descriptor until it is closed or handed over, so a start that
+// fails half way closes what it opened.
+class OwnedFd {
+ public:
+  explicit OwnedFd(int fd = -1) noexcept : fd_(fd) {}
+  OwnedFd(OwnedFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  OwnedFd& operator=(OwnedFd&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  ~OwnedFd() {
+    if (fd_ >= 0) close(fd_);
+  }
+
+  int get() const noexcept { return fd_; }
+  int release() noexcept { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+// `fd` as returned by the call that was to open it; throws with `what` and the
+// call's error when it could not.
+OwnedFd opened(int fd, const char* what) {
+  if (fd < 0) throw std::runtime_error(std::string(what) + ": " + strerror(errno));
+  return OwnedFd(fd);
+}
+
+OwnedFd listen_socket(const ListenAddress& address) {
   sockaddr_storage storage{};
   socklen_t length = 0;
   int family = AF_INET;
@@ -94,17 +124,17 @@ int listen_socket(const ListenAddress& address) {
     throw std::runtime_error(address.host + " is not a numeric address");
   }
 
-  const int fd = socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd < 0) throw std::runtime_error(std::string("cannot open a socket: ") + strerror(errno));
+  auto fd =
+      opened(socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), "cannot open a socket");
   // SO_REUSEADDR only lets a restarted server take its port back from
   // connections in TIME_WAIT; without SO_REUSEPORT no other process can
   // listen on the same port while this one does.
   const int on = 1;
-  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  if (family == AF_INET6) setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
-  if (bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0 || listen(fd, SOMAXCONN) != 0) {
+  setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  if (family == AF_INET6) setsockopt(fd.get(), IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
+  if (bind(fd.get(), reinterpret_cast<sockaddr*>(&storage), length) != 0 ||
+      listen(fd.get(), SOMAXCONN) != 0) {
     const int error = errno;
-    close(fd);
     const auto where = url_host(address.host) + ":" + std::to_string(address.port);
     if (error == EADDRINUSE) {
       throw std::runtime_error("cannot listen on " + where +
@@ -125,6 +155,12 @@ std::uint16_t bound_port(int fd) {
   }
   return ntohs(reinterpret_cast<sockaddr_in*>(&storage)->sin_port);
 }
+
+struct DaemonStop {
+  void operator()(MHD_Daemon* daemon) const { MHD_stop_daemon(daemon); }
+};
+// Stopping the daemon closes the listening socket handed to it.
+using DaemonPtr = std::unique_ptr<MHD_Daemon, DaemonStop>;
 
 struct ResponseUnref {
   void operator()(MHD_Response* response) const { MHD_destroy_response(response); }
@@ -193,21 +229,25 @@ struct DocumentServer::Loop {
   const ServeLimits limits;
   std::string url;
   std::vector<std::string> accepted_hosts;
-  std::vector<std::optional<CachedDocument>> documents;  // by table entry, filled on first use
+  // By table entry, set on first use once whole. An entry never moves, so the
+  // responses can point into its body.
+  std::vector<std::unique_ptr<const CachedDocument>> documents;
   std::string misdirected_text;
   ResponsePtr misdirected;
   ResponsePtr not_allowed;
   ResponsePtr too_large;
   ResponsePtr too_many_fields;
+  ResponsePtr server_error;
   std::unordered_map<MHD_Connection*, Connection> connections;
-  MHD_Daemon* daemon = nullptr;
-  int poller = -1;
-  int wake = -1;
+  OwnedFd poller;
+  OwnedFd wake;
+  // Declared last so it stops first, while what its callbacks touch is alive.
+  DaemonPtr daemon;
 
   Loop(const BundledAssetTable& assets, const ListenAddress& address, ServeLimits serve_limits)
       : table(assets), limits(serve_limits), documents(assets.entries().size()) {
-    const int listener = listen_socket(address);
-    const auto port = std::to_string(bound_port(listener));
+    auto listener = listen_socket(address);
+    const auto port = std::to_string(bound_port(listener.get()));
     const auto host = url_host(address.host);
     url = "http://" + host + ":" + port + "/";
     // A page reached through another name (DNS rebinding) is refused.
@@ -222,42 +262,41 @@ struct DocumentServer::Loop {
     MHD_add_response_header(too_large.get(), "Connection", "close");
     too_many_fields = response_over("Too many header fields.\n", kText);
     MHD_add_response_header(too_many_fields.get(), "Connection", "close");
+    // After a failure nothing of the connection's state is trusted again.
+    server_error = response_over("The request could not be answered.\n", kText);
+    MHD_add_response_header(server_error.get(), "Connection", "close");
 
-    daemon = MHD_start_daemon(
+    daemon.reset(MHD_start_daemon(
         MHD_USE_EPOLL | MHD_USE_TURBO, 0, nullptr, nullptr, &Loop::answer_request, this,
-        MHD_OPTION_LISTEN_SOCKET, listener, MHD_OPTION_CONNECTION_LIMIT, kConnectionLimit,
+        MHD_OPTION_LISTEN_SOCKET, listener.get(), MHD_OPTION_CONNECTION_LIMIT, kConnectionLimit,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT,
         kIdleTimeoutSeconds, MHD_OPTION_NOTIFY_CONNECTION, &Loop::connection_changed, this,
-        MHD_OPTION_NOTIFY_COMPLETED, &Loop::request_completed, this, MHD_OPTION_END);
-    if (daemon == nullptr) {
-      close(listener);
-      throw std::runtime_error("cannot start the HTTP server on " + url);
-    }
-    poller = epoll_create1(EPOLL_CLOEXEC);
-    wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    for (const int fd : {MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd, wake}) {
+        MHD_OPTION_NOTIFY_COMPLETED, &Loop::request_completed, this, MHD_OPTION_END));
+    if (!daemon) throw std::runtime_error("cannot start the HTTP server on " + url);
+    listener.release();  // the daemon owns it now
+    poller = opened(epoll_create1(EPOLL_CLOEXEC), "cannot create the server's event loop");
+    wake = opened(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC), "cannot create the server's wake-up");
+    for (const int fd :
+         {MHD_get_daemon_info(daemon.get(), MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd, wake.get()}) {
       epoll_event event{};
       event.events = EPOLLIN;
       event.data.fd = fd;
-      epoll_ctl(poller, EPOLL_CTL_ADD, fd, &event);
+      if (epoll_ctl(poller.get(), EPOLL_CTL_ADD, fd, &event) != 0) {
+        throw std::runtime_error(std::string("cannot watch the HTTP server's events: ") +
+                                 strerror(errno));
+      }
     }
-  }
-
-  ~Loop() {
-    MHD_stop_daemon(daemon);  // closes the listening socket too
-    close(poller);
-    close(wake);
   }
 
   void run(const std::stop_token& stop) {
     const std::stop_callback wake_up(stop, [this] {
       const std::uint64_t one = 1;
-      [[maybe_unused]] const auto written = write(wake, &one, sizeof one);
+      [[maybe_unused]] const auto written = write(wake.get(), &one, sizeof one);
     });
     std::array<epoll_event, 2> events{};
     while (!stop.stop_requested()) {
-      epoll_wait(poller, events.data(), static_cast<int>(events.size()), wait_ms());
-      MHD_run(daemon);
+      epoll_wait(poller.get(), events.data(), static_cast<int>(events.size()), wait_ms());
+      MHD_run(daemon.get());
       cut_late_heads();
     }
   }
@@ -266,7 +305,8 @@ struct DocumentServer::Loop {
   int wait_ms() const {
     MHD_UNSIGNED_LONG_LONG daemon_ms = 0;
     std::optional<Clock::duration> wait;
-    if (MHD_get_timeout(daemon, &daemon_ms) == MHD_YES) wait = std::chrono::milliseconds(daemon_ms);
+    if (MHD_get_timeout(daemon.get(), &daemon_ms) == MHD_YES)
+      wait = std::chrono::milliseconds(daemon_ms);
     const auto now = Clock::now();
     for (const auto& [connection, state] : connections) {
       if (state.awaiting_head)
@@ -291,11 +331,40 @@ struct DocumentServer::Loop {
     }
   }
 
+  // A connection that could not be tracked fails its first request (no state
+  // is found for it), which is then answered 500 and closes it.
   static void connection_changed(void* self, MHD_Connection* connection, void**,
                                  MHD_ConnectionNotificationCode code) {
+    guarded_callback(
+        std::cerr, "tracking a connection",
+        [&] { static_cast<Loop*>(self)->track(connection, code); }, [] {});
+  }
+
+  static void request_completed(void* self, MHD_Connection* connection, void**,
+                                MHD_RequestTerminationCode) {
+    guarded_callback(
+        std::cerr, "finishing a request",
+        [&] { static_cast<Loop*>(self)->await_next_head(connection); }, [] {});
+  }
+
+  static MHD_Result answer_request(void* self, MHD_Connection* connection, const char* url,
+                                   const char* method, const char*, const char*,
+                                   std::size_t* upload_size, void** request_state) {
     auto& loop = *static_cast<Loop*>(self);
+    // MHD_NO when a response is already queued: libmicrohttpd then closes the
+    // connection.
+    return guarded_callback(
+        std::cerr, "answering a request",
+        [&] { return loop.answer(connection, url, method, upload_size, request_state); },
+        [&] {
+          return MHD_queue_response(connection, MHD_HTTP_INTERNAL_SERVER_ERROR,
+                                    loop.server_error.get());
+        });
+  }
+
+  void track(MHD_Connection* connection, MHD_ConnectionNotificationCode code) {
     if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
-      loop.connections.erase(connection);
+      connections.erase(connection);
       return;
     }
     const int fd =
@@ -303,29 +372,25 @@ struct DocumentServer::Loop {
     // A small document goes out at once rather than after the delayed ACK.
     const int on = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    loop.connections.insert_or_assign(
-        connection, Connection{.fd = fd, .head_due = Clock::now() + loop.limits.head_deadline});
+    connections.insert_or_assign(
+        connection, Connection{.fd = fd, .head_due = Clock::now() + limits.head_deadline});
   }
 
   // The connection is kept alive: the next request head has its own deadline.
-  static void request_completed(void* self, MHD_Connection* connection, void**,
-                                MHD_RequestTerminationCode) {
-    auto& loop = *static_cast<Loop*>(self);
-    if (const auto found = loop.connections.find(connection); found != loop.connections.end()) {
+  void await_next_head(MHD_Connection* connection) {
+    if (const auto found = connections.find(connection); found != connections.end()) {
       found->second.awaiting_head = true;
-      found->second.head_due = Clock::now() + loop.limits.head_deadline;
+      found->second.head_due = Clock::now() + limits.head_deadline;
     }
   }
 
-  static MHD_Result answer_request(void* self, MHD_Connection* connection, const char* url,
-                                   const char* method, const char*, const char*,
-                                   std::size_t* upload_size, void** request_state) {
-    auto& loop = *static_cast<Loop*>(self);
+  MHD_Result answer(MHD_Connection* connection, const char* url, const char* method,
+                    std::size_t* upload_size, void** request_state) {
     if (*request_state == nullptr) {
-      auto& state = loop.connections.at(connection);
+      auto& state = connections.at(connection);
       *request_state = &state;
       state.awaiting_head = false;
-      const auto [status, response] = loop.choose_answer(connection, url, method);
+      const auto [status, response] = choose_answer(connection, url, method);
       // A refusal goes out at once; libmicrohttpd then skips any body and
       // closes the connection.
       if (status != MHD_HTTP_OK) return MHD_queue_response(connection, status, response);
@@ -375,13 +440,15 @@ struct DocumentServer::Loop {
   MHD_Response* document(const BundledAsset& asset, bool brotli) {
     auto& cached = documents[static_cast<std::size_t>(&asset - table.entries().data())];
     if (!cached) {
-      cached.emplace();
-      cached->body = decompress(asset);
-      cached->plain = document_response(asset, cached->body, {});
-      cached->brotli = document_response(
+      // A failure here leaves the slot empty, to be tried again next time.
+      auto built = std::make_unique<CachedDocument>();
+      built->body = decompress(asset);
+      built->plain = document_response(asset, built->body, {});
+      built->brotli = document_response(
           asset,
           std::string_view(reinterpret_cast<const char*>(asset.brotli.data()), asset.brotli.size()),
           "br");
+      cached = std::move(built);
     }
     return brotli ? cached->brotli.get() : cached->plain.get();
   }

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cstdint>
-#include <iosfwd>
+#include <exception>
 #include <memory>
+#include <ostream>
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "assets.hpp"
@@ -17,6 +19,26 @@ namespace quorvex {
 // Whether a request's Accept-Encoding field value lets the stored Brotli bytes
 // be sent as they are ("br" or "*" with a nonzero q value).
 bool accepts_brotli(std::string_view accept_encoding);
+
+// libmicrohttpd calls back from C frames, which an exception must never
+// unwind. Each of the server's callbacks runs its body through this: a failure
+// is written to `log` as "TASK failed: REASON" and answered by recover(),
+// which must not throw and gives the callback's result.
+template <typename Body, typename Recover>
+std::invoke_result_t<Body> guarded_callback(std::ostream& log, const char* task, Body&& body,
+                                            Recover&& recover) noexcept {
+  const auto fail = [&](const char* reason) -> std::invoke_result_t<Body> {
+    log << task << " failed: " << reason << std::endl;
+    return recover();
+  };
+  try {
+    return body();
+  } catch (const std::exception& error) {
+    return fail(error.what());
+  } catch (...) {
+    return fail("unknown exception");
+  }
+}
 
 struct ServeLimits {
   // A request head (request line and header fields) must be complete this

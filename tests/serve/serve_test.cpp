@@ -3,18 +3,26 @@
 
 #include "serve.hpp"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -497,6 +505,154 @@ TEST(HeadDeadline, CutsAClientThatKeepsTricklingItsHead) {
   ASSERT_TRUE(response.has_value());
   EXPECT_EQ(response->status, 200);
   close(next);
+}
+
+struct GuardCase {
+  const char* name;
+  std::function<int()> body;
+  int result;
+  bool recovered;
+  std::string log;
+};
+
+TEST(GuardedCallback, StopsEveryExceptionAndAnswersWithTheRecovery) {
+  const GuardCase cases[] = {
+      {"returns", [] { return 7; }, 7, false, ""},
+      {"throws a std::exception",
+       []() -> int { throw std::runtime_error("stored document /x is corrupt"); }, -1, true,
+       "answering a request failed: stored document /x is corrupt\n"},
+      {"throws something else", []() -> int { throw 42; }, -1, true,
+       "answering a request failed: unknown exception\n"},
+  };
+  for (const auto& [name, body, result, recovered, log] : cases) {
+    std::ostringstream written;
+    int recoveries = 0;
+    const auto answer = quorvex::guarded_callback(written, "answering a request", body, [&] {
+      ++recoveries;
+      return -1;
+    });
+    EXPECT_EQ(answer, result) << name;
+    EXPECT_EQ(recoveries, recovered ? 1 : 0) << name;
+    EXPECT_EQ(written.str(), log) << name;
+  }
+}
+
+// Sends standard error to `log` while it lives.
+class StderrTo {
+ public:
+  explicit StderrTo(std::ostream& log) : saved_(std::cerr.rdbuf(log.rdbuf())) {}
+  ~StderrTo() { std::cerr.rdbuf(saved_); }
+  StderrTo(const StderrTo&) = delete;
+  StderrTo& operator=(const StderrTo&) = delete;
+
+ private:
+  std::streambuf* saved_;
+};
+
+// The page document's stored bytes are not Brotli, so building its answer
+// throws; the logo beside it is intact.
+TEST(FailedAnswer, IsAnswered500AndTheServerGoesOn) {
+  const std::array<unsigned char, 4> garbage{0xde, 0xad, 0xbe, 0xef};
+  const auto& logo = *quorvex::bundled_assets().find("/logo.svg");
+  const std::array<quorvex::BundledAsset, 2> entries{
+      {{"/index.html", "text/html; charset=utf-8", garbage, 1000}, logo}};
+  const quorvex::BundledAssetTable table(entries);
+  const auto logo_file = read_file(fs::path(QUORVEX_UI_DIST) / "logo.svg");
+
+  std::ostringstream log;
+  {
+    const StderrTo redirect(log);
+    quorvex::DocumentServer server(table, {"127.0.0.1", 0});
+    const auto port = quorvex::loopback::port_of(server.url());
+    std::jthread loop([&server](std::stop_token stop) { server.run(stop); });
+    const auto request = [port](const std::string& path) {
+      return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";
+    };
+
+    // Asked again, the page fails again rather than being served half built.
+    for (const auto* path : {"/index.html", "/calc/bmi", "/index.html"}) {
+      const int fd = connect_to(port);
+      send_text(fd, request(path) + request("/logo.svg"));
+      Reader reader(fd);
+      const auto failed = reader.next();
+      ASSERT_TRUE(failed.has_value()) << path;
+      EXPECT_EQ(failed->status, 500) << path;
+      EXPECT_EQ(failed->header("x-content-type-options"), "nosniff") << path;
+      EXPECT_TRUE(reader.closed()) << path;
+      close(fd);
+
+      const int next = connect_to(port);
+      send_text(next, request("/logo.svg"));
+      const auto served = Reader(next).next();
+      ASSERT_TRUE(served.has_value()) << path;
+      EXPECT_EQ(served->status, 200) << path;
+      EXPECT_EQ(served->body, logo_file) << path;
+      close(next);
+    }
+  }
+  EXPECT_NE(log.str().find("answering a request failed: stored document /index.html is corrupt"),
+            std::string::npos)
+      << log.str();
+}
+
+// The descriptors this process has open.
+std::set<int> open_fds() {
+  std::set<int> fds;
+  DIR* listing = opendir("/proc/self/fd");
+  if (listing == nullptr) throw std::runtime_error("cannot list /proc/self/fd");
+  while (const dirent* entry = readdir(listing)) {
+    if (entry->d_name[0] != '.') fds.insert(std::stoi(entry->d_name));
+  }
+  fds.erase(dirfd(listing));
+  closedir(listing);
+  return fds;
+}
+
+// Lets the process open only `headroom` more descriptors while it lives. The
+// limit bounds descriptor numbers, so it is set at the first free number past
+// that many free ones.
+class DescriptorHeadroom {
+ public:
+  explicit DescriptorHeadroom(std::size_t headroom) {
+    getrlimit(RLIMIT_NOFILE, &saved_);
+    const auto open = open_fds();
+    rlim_t bound = 0;
+    for (std::size_t free = 0;; ++bound) {
+      if (open.contains(static_cast<int>(bound))) continue;
+      if (free++ == headroom) break;
+    }
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bound;
+    if (setrlimit(RLIMIT_NOFILE, &lowered) != 0) throw std::runtime_error("setrlimit failed");
+  }
+  ~DescriptorHeadroom() { setrlimit(RLIMIT_NOFILE, &saved_); }
+  DescriptorHeadroom(const DescriptorHeadroom&) = delete;
+  DescriptorHeadroom& operator=(const DescriptorHeadroom&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+// Short of any one descriptor a start needs, the server does not start, and
+// closes every descriptor it had opened.
+TEST(FailedStart, ClosesWhatItOpenedAndNeverStartsHalfWay) {
+  const quorvex::ListenAddress any_port{"127.0.0.1", 0};
+  const auto before = open_fds();
+  std::size_t needed = 0;
+  {
+    const quorvex::DocumentServer server(quorvex::bundled_assets(), any_port);
+    needed = open_fds().size() - before.size();
+  }
+  ASSERT_EQ(open_fds(), before);
+  ASSERT_GT(needed, 0U);
+  for (std::size_t headroom = 0; headroom < needed; ++headroom) {
+    {
+      const DescriptorHeadroom limit(headroom);
+      EXPECT_THROW(quorvex::DocumentServer(quorvex::bundled_assets(), any_port), std::runtime_error)
+          << headroom << " of " << needed << " descriptors";
+    }
+    EXPECT_EQ(open_fds(), before) << headroom << " of " << needed << " descriptors";
+  }
 }
 
 TEST(AcceptsBrotli, ReadsTheAcceptEncodingField) {
