@@ -16,10 +16,10 @@ test('choosing the three responses grades the total and paints the pill from the
   await expect(page).toHaveURL(/\/calc\/gcs$/);
 
   const form = page.locator('.gcs-calculator');
-  const result = form.locator('.gcs-result');
-  const total = result.locator('.gcs-result__total');
-  const pill = result.locator('.gcs-severity');
-  const formula = result.locator('.gcs-result__formula');
+  const result = form.locator('.score-result');
+  const total = result.locator('.score-result__score');
+  const pill = result.locator('.score-result__level');
+  const formula = result.locator('.gcs-formula');
   const badges = form.locator('.gcs-card__badge');
   const option = (caption: string, value: number) =>
     form
@@ -35,14 +35,14 @@ test('choosing the three responses grades the total and paints the pill from the
     'background-image',
     'linear-gradient(135deg, rgb(51, 51, 51), rgb(102, 102, 102))',
   );
-  await expect(result.locator('.gcs-result__caption')).toHaveText('总分 (3-15)');
+  await expect(result.locator('.score-result__caption')).toHaveText('总分 (3-15)');
   await expect(pill).toHaveText('轻度/清醒');
   await expect(pill).toHaveCSS('background-color', 'rgb(220, 252, 231)');
   await expect(pill).toHaveCSS('color', 'rgb(22, 101, 52)');
   await expect(formula).toHaveText('E4 + V5 + M6 = 15');
   await expect(formula).toHaveCSS('background-color', 'rgb(245, 245, 245)');
   await expect(formula).toHaveCSS('font-family', /monospace/);
-  await expect(result.locator('.gcs-result__reference')).toHaveText(
+  await expect(result.locator('.score-result__reference')).toHaveText(
     '参考：Teasdale G, Jennett B. Lancet. 1974',
   );
 
@@ -55,7 +55,7 @@ test('choosing the three responses grades the total and paints the pill from the
   await expect(pill).toHaveText('中等昏迷');
   await expect(pill).toHaveCSS('background-color', 'rgb(255, 237, 213)');
   await expect(pill).toHaveCSS('color', 'rgb(194, 65, 12)');
-  await expect(result.locator('.gcs-result__interpretation')).toHaveText(
+  await expect(result.locator('.score-result__interpretation')).toHaveText(
     '中度意识障碍，需密切监测和积极治疗',
   );
   await expect(formula).toHaveText('E2 + V3 + M4 = 9');

@@ -26,7 +26,7 @@ function nihssForm(page: Page) {
     });
   const option = (title: string, value: number) =>
     section(title).locator('.nihss-option').nth(value);
-  const result = form.locator('.nihss-result');
+  const result = form.locator('.score-result');
   return { form, section, option, result };
 }
 
@@ -45,8 +45,8 @@ test('a stroke examination totals its items, grades them and paints each level',
   await expect(page).toHaveURL(/\/calc\/nihss$/);
 
   const { form, section, option, result } = nihssForm(page);
-  const total = result.locator('.nihss-total__value');
-  const severity = result.locator('.nihss-severity');
+  const total = result.locator('.score-result__score');
+  const severity = result.locator('.score-result__level');
   const tiles = result.locator('.nihss-breakdown__value');
   const arm = section('左侧上肢');
   const armScore = arm.locator('.nihss-section__badge');
@@ -69,7 +69,9 @@ test('a stroke examination totals its items, grades them and paints each level',
   await expect(arm.locator('.nihss-section__header')).toHaveCSS('background-color', OPEN_HEADER);
   await expect(option('左侧上肢', 0)).toHaveCSS('background-image', CHOSEN);
   await expect(option('左侧上肢', 0).locator('.nihss-option__key')).toHaveText('A');
-  await expect(result.locator('.nihss-reference')).toHaveText('参考：Brott T, et al. Stroke 1989');
+  await expect(result.locator('.score-result__reference')).toHaveText(
+    '参考：Brott T, et al. Stroke 1989',
+  );
 
   // Drowsy, left arm without movement, left leg falling fast, partial facial palsy, mild aphasia.
   await option('1. 意识水平', 1).click();
@@ -139,7 +141,7 @@ test('the limb pairs stand side by side, and stack with the tiles in two columns
   expect(await tileColumns()).toBe(3);
 
   await page.setViewportSize({ width: 600, height: 600 });
-  await expect(result.locator('.nihss-total__value')).toHaveCSS('font-size', '56px');
+  await expect(result.locator('.score-result__score')).toHaveCSS('font-size', '56px');
   [left, right] = [await box('左侧上肢'), await box('右侧上肢')];
   expect(right.x).toBeCloseTo(left.x, 0);
   expect(right.y).toBeGreaterThan(left.y + left.height);

@@ -9,3 +9,8 @@ export type Severity = 'normal' | 'mild' | 'moderate' | 'severe' | 'critical';
 export function severityClass(severity: Severity): string {
   return `severity-${severity}`;
 }
+
+/** The level's solid colour, for a figure or a border drawn in the level's own tone. */
+export function severityColor(severity: Severity): string {
+  return `var(--severity-${severity})`;
+}

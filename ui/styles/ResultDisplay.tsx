@@ -1,4 +1,14 @@
+import { severityClass, severityColor, type Severity } from '../lib/severity';
+
 export type RiskLevel = 'low' | 'medium' | 'high' | 'critical';
+
+/** The palette level each risk level is painted with. */
+const RISK_SEVERITY: Record<RiskLevel, Severity> = {
+  low: 'normal',
+  medium: 'moderate',
+  high: 'severe',
+  critical: 'critical',
+};
 
 interface ResultDisplayProps {
   title: string;
@@ -21,15 +31,21 @@ export function ResultDisplay({
   reference,
   riskLevel = 'low',
 }: ResultDisplayProps) {
+  const severity = RISK_SEVERITY[riskLevel];
   return (
-    <div class={`result-display result-display--${riskLevel}`}>
+    <div
+      class={`result-display result-display--${riskLevel}`}
+      style={{ '--level-color': severityColor(severity) }}
+    >
       <h3 class="result-display__title">{title}</h3>
       <div class="result-display__main">
         <span class="result-display__value">
           {value}
           {unit && <span class="result-display__unit">{unit}</span>}
         </span>
-        {category && <span class="result-display__category">{category}</span>}
+        {category && (
+          <span class={`result-display__category ${severityClass(severity)}`}>{category}</span>
+        )}
       </div>
       <div class="result-display__interpretation">
         <strong>临床解读：</strong>

@@ -90,7 +90,13 @@ describe('InputField', () => {
 });
 
 describe('ResultDisplay', () => {
-  it.each(['low', 'medium', 'high', 'critical'] as const)('colours by the %s level', (level) => {
+  // The value and the chip's border read the solid colour, the chip's fill and text its pair.
+  it.each([
+    ['low', 'normal'],
+    ['medium', 'moderate'],
+    ['high', 'severe'],
+    ['critical', 'critical'],
+  ] as const)('paints the %s level with the %s tokens', (level, severity) => {
     const { container } = render(
       <ResultDisplay
         title="评估结果"
@@ -102,7 +108,12 @@ describe('ResultDisplay', () => {
         riskLevel={level}
       />,
     );
-    expect(container.firstElementChild).toHaveClass('result-display', `result-display--${level}`);
+    const panel = container.firstElementChild as HTMLElement;
+    expect(panel).toHaveClass('result-display', `result-display--${level}`);
+    expect(panel.style.getPropertyValue('--level-color')).toBe(`var(--severity-${severity})`);
+    expect(container.querySelector('.result-display__category')).toHaveClass(
+      `severity-${severity}`,
+    );
   });
 
   it('shows title, value with unit, chip, interpretation and source in order', () => {

@@ -43,16 +43,16 @@ function setup(props: GcsCalculatorProps = {}) {
   };
   const badges = () =>
     [...root.querySelectorAll('.gcs-card__badge')].map((badge) => badge.textContent);
-  const result = () => root.querySelector('.gcs-result');
+  const result = () => root.querySelector('.score-result');
   const read = () => {
     const card = result();
     return (
       card && {
-        total: card.querySelector('.gcs-result__total')?.textContent,
-        pill: card.querySelector('.gcs-severity')?.className,
-        severity: card.querySelector('.gcs-severity')?.textContent,
-        advice: card.querySelector('.gcs-result__interpretation')?.textContent,
-        formula: card.querySelector('.gcs-result__formula')?.textContent,
+        total: card.querySelector('.score-result__score')?.textContent,
+        pill: card.querySelector('.score-result__level')?.className,
+        severity: card.querySelector('.score-result__level')?.textContent,
+        advice: card.querySelector('.score-result__interpretation')?.textContent,
+        formula: card.querySelector('.gcs-formula')?.textContent,
       }
     );
   };
@@ -75,13 +75,13 @@ describe('GcsCalculator on opening', () => {
     ]);
     expect(read()).toEqual({
       total: '15',
-      pill: 'gcs-severity gcs-severity--mild severity-normal',
+      pill: 'score-result__level severity-normal',
       severity: '轻度/清醒',
       advice: MILD_ADVICE,
       formula: 'E4 + V5 + M6 = 15',
     });
-    expect(result()?.querySelector('.gcs-result__caption')?.textContent).toBe('总分 (3-15)');
-    expect(result()?.querySelector('.gcs-result__reference')?.textContent).toBe(
+    expect(result()?.querySelector('.score-result__caption')?.textContent).toBe('总分 (3-15)');
+    expect(result()?.querySelector('.score-result__reference')?.textContent).toBe(
       '参考：Teasdale G, Jennett B. Lancet. 1974',
     );
   });
@@ -100,19 +100,20 @@ describe('GcsCalculator on opening', () => {
 });
 
 describe('GcsCalculator choosing responses', () => {
-  it.each<[string, [number, number, number], string, string, string, string]>([
-    ['13 is still mild', [4, 3, 6], '13', 'mild', 'normal', MILD_ADVICE],
-    ['12 is moderate', [3, 4, 5], '12', 'moderate', 'moderate', MODERATE_ADVICE],
-    ['9 is still moderate', [2, 3, 4], '9', 'moderate', 'moderate', MODERATE_ADVICE],
-    ['8 is severe', [2, 2, 4], '8', 'severe', 'severe', SEVERE_ADVICE],
-    ['the lowest choices give 3', [1, 1, 1], '3', 'severe', 'severe', SEVERE_ADVICE],
-  ])('%s', async (_case, [eye, verbal, motor], total, level, palette, advice) => {
+  // A mild impairment is painted with the normal pair.
+  it.each<[string, [number, number, number], string, string, string]>([
+    ['13 is still mild', [4, 3, 6], '13', 'normal', MILD_ADVICE],
+    ['12 is moderate', [3, 4, 5], '12', 'moderate', MODERATE_ADVICE],
+    ['9 is still moderate', [2, 3, 4], '9', 'moderate', MODERATE_ADVICE],
+    ['8 is severe', [2, 2, 4], '8', 'severe', SEVERE_ADVICE],
+    ['the lowest choices give 3', [1, 1, 1], '3', 'severe', SEVERE_ADVICE],
+  ])('%s', async (_case, [eye, verbal, motor], total, palette, advice) => {
     const { choose, read, badges } = setup();
     await choose(eye, verbal, motor);
     expect(badges()).toEqual([`${eye} / 4`, `${verbal} / 5`, `${motor} / 6`]);
     expect(read()).toMatchObject({
       total,
-      pill: `gcs-severity gcs-severity--${level} severity-${palette}`,
+      pill: `score-result__level severity-${palette}`,
       advice,
       formula: `E${eye} + V${verbal} + M${motor} = ${total}`,
     });

@@ -1,17 +1,16 @@
 import { useMemo, useState } from 'preact/hooks';
-import { isOffered } from '../../lib/scoring';
+import { bandOf, isOffered } from '../../lib/scoring';
 import { useResult } from '../../lib/useResult';
-import { ChartNote } from '../../styles/ChartNote';
-import { LevelPill } from '../../styles/LevelPill';
 import { ScoredOptionGrid } from '../../styles/ScoredOptionGrid';
+import { ScoreResult } from '../../styles/ScoreResult';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculateGcs,
   GCS_DEFAULTS,
   GCS_HIGHEST,
+  GCS_LEVELS,
   GCS_LOWEST,
   GCS_RESPONSES,
-  GCS_SEVERITY,
   gcsChartNote,
   gcsFormula,
   type GcsInput,
@@ -78,21 +77,15 @@ export function GcsCalculator({ initialInput, onResult }: GcsCalculatorProps) {
 
 function ResultCard({ input, result }: { input: GcsInput; result: GcsResult }) {
   return (
-    <div class="gcs-result">
-      <div class="gcs-result__total">{result.totalScore}</div>
-      <div class="gcs-result__caption">
-        总分 ({GCS_LOWEST}-{GCS_HIGHEST})
-      </div>
-      <LevelPill
-        class={`gcs-severity gcs-severity--${result.severityLevel}`}
-        severity={GCS_SEVERITY[result.severityLevel]}
-      >
-        {result.severity}
-      </LevelPill>
-      <p class="gcs-result__interpretation">{result.interpretation}</p>
-      <div class="gcs-result__formula">{gcsFormula(input, result)}</div>
-      <p class="gcs-result__reference">参考：{result.reference}</p>
-      <ChartNote note={gcsChartNote(input, result)} />
-    </div>
+    <ScoreResult
+      look="card"
+      score={result.totalScore}
+      caption={{ text: `总分 (${GCS_LOWEST}-${GCS_HIGHEST})`, at: 'below' }}
+      level={{ text: result.severity, severity: bandOf(GCS_LEVELS, result.totalScore).severity }}
+      advice={{ text: result.interpretation }}
+      footer={<div class="gcs-formula">{gcsFormula(input, result)}</div>}
+      reference={`参考：${result.reference}`}
+      chartNote={gcsChartNote(input, result)}
+    />
   );
 }

@@ -84,42 +84,44 @@ export const GCS_DEFAULTS: GcsInput = { eye: 4, verbal: 5, motor: 6 };
 export const GCS_LOWEST = 3;
 export const GCS_HIGHEST = 15;
 
-/** The levels over the total, lowest first; 8 is still severe, 12 still moderate. */
+/**
+ * The levels over the total, lowest first; 8 is still severe, 12 still
+ * moderate. A mild impairment is painted with the normal pair of the palette.
+ */
 export const GCS_LEVELS = [
   {
     below: 9,
     severityLevel: 'severe',
-    severity: '严重昏迷',
+    text: '严重昏迷',
+    severity: 'severe',
     interpretation: '严重意识障碍，需紧急处理，可能需要气管插管和机械通气支持',
   },
   {
     below: 13,
     severityLevel: 'moderate',
-    severity: '中等昏迷',
+    text: '中等昏迷',
+    severity: 'moderate',
     interpretation: '中度意识障碍，需密切监测和积极治疗',
   },
   {
     below: Infinity,
     severityLevel: 'mild',
-    severity: '轻度/清醒',
+    text: '轻度/清醒',
+    severity: 'normal',
     interpretation: '意识状态较好，继续临床观察',
   },
-] as const satisfies readonly (Pick<GcsResult, 'severityLevel' | 'severity' | 'interpretation'> & {
+] as const satisfies readonly (Pick<GcsResult, 'severityLevel' | 'interpretation'> & {
   below: number;
+  /** The level's label, the result's `severity`. */
+  text: string;
+  severity: Severity;
 })[];
-
-/** The palette pair each level is painted with: a mild impairment reads as normal. */
-export const GCS_SEVERITY: Record<GcsSeverityLevel, Severity> = {
-  mild: 'normal',
-  moderate: 'moderate',
-  severe: 'severe',
-};
 
 /** Adds the three responses and grades the total. */
 export function calculateGcs(input: GcsInput): GcsResult {
   const totalScore = input.eye + input.verbal + input.motor;
-  const { severityLevel, severity, interpretation } = bandOf(GCS_LEVELS, totalScore);
-  return { totalScore, severity, severityLevel, interpretation, reference: GCS_REFERENCE };
+  const { severityLevel, text, interpretation } = bandOf(GCS_LEVELS, totalScore);
+  return { totalScore, severity: text, severityLevel, interpretation, reference: GCS_REFERENCE };
 }
 
 /** Each response as its letter and value: ["E4", "V5", "M6"]. */

@@ -49,19 +49,19 @@ function setup(props: NihssCalculatorProps = {}) {
     options(title)
       .filter((button) => button.getAttribute('aria-pressed') === 'true')
       .map((button) => button.textContent);
-  const result = () => root.querySelector('.nihss-result');
+  const result = () => root.querySelector('.score-result');
   const read = () => {
     const panel = result();
     return (
       panel && {
-        total: panel.querySelector('.nihss-total__value')?.textContent,
-        badge: panel.querySelector('.nihss-severity')?.className,
-        severity: panel.querySelector('.nihss-severity')?.textContent,
+        total: panel.querySelector('.score-result__score')?.textContent,
+        badge: panel.querySelector('.score-result__level')?.className,
+        severity: panel.querySelector('.score-result__level')?.textContent,
         tiles: [...panel.querySelectorAll('.nihss-breakdown__tile')].map((tile) => [
           tile.querySelector('.nihss-breakdown__caption')?.textContent,
           tile.querySelector('.nihss-breakdown__value')?.textContent,
         ]),
-        advice: panel.querySelector('.nihss-interpretation')?.textContent,
+        advice: panel.querySelector('.score-result__interpretation')?.textContent,
       }
     );
   };
@@ -94,14 +94,14 @@ describe('NihssCalculator on opening', () => {
     }
     expect(read()).toEqual({
       total: '0',
-      badge: 'nihss-severity severity-none',
+      badge: 'score-result__level severity-normal',
       severity: '无神经功能缺损',
       tiles: tiles([0, 0, 0, 0, 0]),
       advice: NONE_ADVICE,
     });
-    expect(result()?.querySelector('.nihss-total__caption')).toHaveTextContent(/^总分 \(0-42\)$/);
+    expect(result()?.querySelector('.score-result__caption')).toHaveTextContent(/^总分 \(0-42\)$/);
     expect(result()?.querySelector('.nihss-breakdown__heading')).toHaveTextContent(/^得分明细$/);
-    expect(result()?.querySelector('.nihss-reference')).toHaveTextContent(
+    expect(result()?.querySelector('.score-result__reference')).toHaveTextContent(
       /^参考：Brott T, et al\. Stroke 1989$/,
     );
   });
@@ -118,7 +118,7 @@ describe('NihssCalculator on opening', () => {
     ]);
   });
 
-  it('guides through the five levels with a chip painted by each level’s class', () => {
+  it('guides through the five levels with a chip painted with each level’s pair', () => {
     const { result } = setup();
     expect(result()?.querySelector('.nihss-guide__heading')).toHaveTextContent(/^严重程度参考$/);
     const entries = [...result()!.querySelectorAll('.nihss-guide__entry')];
@@ -128,11 +128,11 @@ describe('NihssCalculator on opening', () => {
         entry.textContent,
       ]),
     ).toEqual([
-      ['guide-severity severity-none', '0分 无神经功能缺损 - 预后良好'],
-      ['guide-severity severity-minor', '1-4分 轻度卒中'],
+      ['guide-severity severity-normal', '0分 无神经功能缺损 - 预后良好'],
+      ['guide-severity severity-mild', '1-4分 轻度卒中'],
       ['guide-severity severity-moderate', '5-15分 中度卒中'],
-      ['guide-severity severity-moderate-severe', '16-20分 中重度卒中'],
-      ['guide-severity severity-severe', '21-42分 重度卒中'],
+      ['guide-severity severity-severe', '16-20分 中重度卒中'],
+      ['guide-severity severity-critical', '21-42分 重度卒中'],
     ]);
   });
 
@@ -267,7 +267,7 @@ describe('NihssCalculator severity levels', () => {
       '4 is still minor',
       { consciousness: 3, dysarthria: 1 },
       '4',
-      'minor',
+      'mild',
       '轻度卒中',
       MINOR_ADVICE,
     ],
@@ -288,10 +288,10 @@ describe('NihssCalculator severity levels', () => {
       MODERATE_ADVICE,
     ],
     [
-      '16 is moderate-severe, painted with its own class',
+      '16 is moderate-severe, painted with the severe pair',
       { motorArmLeft: 4, motorArmRight: 4, motorLegLeft: 4, motorLegRight: 4 },
       '16',
-      'moderate-severe',
+      'severe',
       '中重度卒中',
       MODERATE_SEVERE_ADVICE,
     ],
@@ -307,12 +307,12 @@ describe('NihssCalculator severity levels', () => {
         extinction: 2,
       },
       '20',
-      'moderate-severe',
+      'severe',
       '中重度卒中',
       MODERATE_SEVERE_ADVICE,
     ],
     [
-      '21 is severe',
+      '21 is severe, painted with the critical pair',
       {
         consciousness: 3,
         bestLanguage: 3,
@@ -324,15 +324,15 @@ describe('NihssCalculator severity levels', () => {
         sensory: 1,
       },
       '21',
-      'severe',
+      'critical',
       '重度卒中',
       SEVERE_ADVICE,
     ],
-  ])('%s', (_case, initialInput, total, levelClass, severity, advice) => {
+  ])('%s', (_case, initialInput, total, palette, severity, advice) => {
     const { read } = setup({ initialInput });
     expect(read()).toMatchObject({
       total,
-      badge: `nihss-severity severity-${levelClass}`,
+      badge: `score-result__level severity-${palette}`,
       severity,
       advice,
     });

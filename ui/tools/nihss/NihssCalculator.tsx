@@ -2,9 +2,10 @@ import { useCallback, useMemo, useState } from 'preact/hooks';
 import { memo } from '../../lib/memo';
 import { bandOf, isOffered } from '../../lib/scoring';
 import { useResult } from '../../lib/useResult';
-import { ChartNote } from '../../styles/ChartNote';
 import { CollapsibleSection } from '../../styles/CollapsibleSection';
+import { LevelPill } from '../../styles/LevelPill';
 import { OptionRow } from '../../styles/OptionRow';
+import { ScoreResult } from '../../styles/ScoreResult';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculateNihss,
@@ -194,16 +195,31 @@ const NihssItemSection = memo(function NihssItemSection({
 });
 
 function ResultPanel({ input, result }: { input: NihssInput; result: NihssResult }) {
-  const { levelClass } = bandOf(NIHSS_LEVELS, result.totalScore);
   return (
-    <div class="nihss-result">
-      <div class="nihss-total">
-        <div class="nihss-total__value">{result.totalScore}</div>
-        <div class="nihss-total__caption">
-          总分 ({NIHSS_LOWEST}-{NIHSS_HIGHEST})
+    <ScoreResult
+      look="card"
+      score={result.totalScore}
+      caption={{ text: `总分 (${NIHSS_LOWEST}-${NIHSS_HIGHEST})`, at: 'below' }}
+      level={{ text: result.severity, severity: bandOf(NIHSS_LEVELS, result.totalScore).severity }}
+      advice={{ text: result.interpretation }}
+      footer={
+        <div class="nihss-guide">
+          <h3 class="nihss-guide__heading">严重程度参考</h3>
+          <ul class="nihss-guide__list">
+            {GUIDE.map(({ severityLevel, severity, range, guide }) => (
+              <li key={severityLevel} class="nihss-guide__entry">
+                <LevelPill class="guide-severity" severity={severity}>
+                  {range}
+                </LevelPill>{' '}
+                {guide}
+              </li>
+            ))}
+          </ul>
         </div>
-      </div>
-      <div class={`nihss-severity ${levelClass}`}>{result.severity}</div>
+      }
+      reference={`参考：${result.reference}`}
+      chartNote={nihssChartNote(input, result)}
+    >
       <div class="nihss-breakdown">
         <h3 class="nihss-breakdown__heading">得分明细</h3>
         <div class="nihss-breakdown__tiles">
@@ -215,19 +231,6 @@ function ResultPanel({ input, result }: { input: NihssInput; result: NihssResult
           ))}
         </div>
       </div>
-      <p class="nihss-interpretation">{result.interpretation}</p>
-      <div class="nihss-guide">
-        <h3 class="nihss-guide__heading">严重程度参考</h3>
-        <ul class="nihss-guide__list">
-          {GUIDE.map(({ severityLevel, levelClass, range, guide }) => (
-            <li key={severityLevel} class="nihss-guide__entry">
-              <span class={`guide-severity ${levelClass}`}>{range}</span> {guide}
-            </li>
-          ))}
-        </ul>
-      </div>
-      <p class="nihss-reference">参考：{result.reference}</p>
-      <ChartNote note={nihssChartNote(input, result)} />
-    </div>
+    </ScoreResult>
   );
 }

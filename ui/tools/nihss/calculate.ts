@@ -1,4 +1,5 @@
 import { bandOf } from '../../lib/scoring';
+import type { Severity } from '../../lib/severity';
 import { NIHSS_REFERENCE } from './meta';
 
 /** The fifteen examined items, each holding one of its option table's values. */
@@ -320,58 +321,57 @@ export const NIHSS_SUBTOTALS: readonly {
 
 /**
  * The severity levels over the total, lowest first: 4 is still minor, 15
- * still moderate, 20 still moderate-severe. Each level's class paints it:
- * the global sheet gives "moderateSevere" the severe pair, and the form's own
- * rules give "severe" the critical pair.
+ * still moderate, 20 still moderate-severe. The two highest are painted a
+ * step above their names: "moderateSevere" with the severe pair, "severe"
+ * with the critical one.
  */
 export const NIHSS_LEVELS = [
   {
     below: 1,
     severityLevel: 'none',
-    levelClass: 'severity-none',
-    severity: '无神经功能缺损',
+    text: '无神经功能缺损',
+    severity: 'normal',
     interpretation: '神经功能正常，无明显卒中表现。预后良好。',
     guide: '无神经功能缺损 - 预后良好',
   },
   {
     below: 5,
     severityLevel: 'minor',
-    levelClass: 'severity-minor',
-    severity: '轻度卒中',
+    text: '轻度卒中',
+    severity: 'mild',
     interpretation: '轻度神经功能缺损，卒中症状相对较轻。建议密切观察，如有症状变化及时复查。',
     guide: '轻度卒中',
   },
   {
     below: 16,
     severityLevel: 'moderate',
-    levelClass: 'severity-moderate',
-    severity: '中度卒中',
+    text: '中度卒中',
+    severity: 'moderate',
     interpretation: '中度神经功能缺损，卒中症状明显。需积极治疗，适合静脉溶栓或取栓评估。',
     guide: '中度卒中',
   },
   {
     below: 21,
     severityLevel: 'moderateSevere',
-    levelClass: 'severity-moderate-severe',
-    severity: '中重度卒中',
+    text: '中重度卒中',
+    severity: 'severe',
     interpretation: '中重度神经功能缺损，卒中症状严重。需紧急血管内治疗评估，建议重症监护支持。',
     guide: '中重度卒中',
   },
   {
     below: Infinity,
     severityLevel: 'severe',
-    levelClass: 'severity-severe',
-    severity: '重度卒中',
+    text: '重度卒中',
+    severity: 'critical',
     interpretation:
       '重度神经功能缺损，卒中症状严重。预后可能较差，残疾风险高，需紧急血管内治疗评估和重症监护支持。',
     guide: '重度卒中',
   },
-] as const satisfies readonly (Pick<
-  NihssResult,
-  'severityLevel' | 'severity' | 'interpretation'
-> & {
+] as const satisfies readonly (Pick<NihssResult, 'severityLevel' | 'interpretation'> & {
   below: number;
-  levelClass: string;
+  /** The level's label, the result's `severity`. */
+  text: string;
+  severity: Severity;
   /** The text after the level's score range in the severity guide. */
   guide: string;
 })[];
@@ -381,13 +381,13 @@ export function calculateNihss(input: NihssInput): NihssResult {
   const sumOf = (fields: readonly NihssField[]) =>
     fields.reduce((total, field) => total + input[field], 0);
   const totalScore = sumOf(NIHSS_ITEMS.map((item) => item.key));
-  const { severityLevel, severity, interpretation } = bandOf(NIHSS_LEVELS, totalScore);
+  const { severityLevel, text, interpretation } = bandOf(NIHSS_LEVELS, totalScore);
   const subtotals = Object.fromEntries(
     NIHSS_SUBTOTALS.map(({ key, items }) => [key, sumOf(items)]),
   ) as Record<NihssSubtotal, number>;
   return {
     totalScore,
-    severity,
+    severity: text,
     severityLevel,
     interpretation,
     reference: NIHSS_REFERENCE,
