@@ -11,12 +11,12 @@ test('three laboratory values give the grade card, coloured by grade; a negative
   await expect(page).toHaveURL(/\/calc\/childpugh$/);
 
   const form = page.locator('.childpugh-calculator');
-  const result = form.locator('.result-section');
+  const result = form.locator('.score-result');
   const bilirubin = form.getByRole('spinbutton', { name: '总胆红素 (μmol/L)' });
   const albumin = form.getByRole('spinbutton', { name: '白蛋白 (g/L)' });
   const pt = form.getByRole('spinbutton', { name: '凝血酶原时间延长 (秒)' });
   const ascites = form.getByRole('group', { name: '腹水' });
-  const badge = result.locator('.result-grade');
+  const badge = result.locator('.score-result__level');
 
   await expect(result).toHaveCount(0);
   await expect(ascites.getByRole('button', { name: '无 (+1)' })).toHaveCSS(
@@ -31,7 +31,7 @@ test('three laboratory values give the grade card, coloured by grade; a negative
   await bilirubin.fill('20');
   await albumin.fill('40');
   await pt.fill('2');
-  const score = result.locator('.childpugh-score');
+  const score = result.locator('.score-result__score');
   await expect(score).toHaveText('5');
   await expect(score).toHaveCSS('font-size', '56px');
   await expect(score).toHaveCSS('font-weight', '800');
@@ -44,15 +44,18 @@ test('three laboratory values give the grade card, coloured by grade; a negative
   await expect(badge).toHaveCSS('font-size', '24px');
   await expect(badge).toHaveCSS('background-color', 'rgb(220, 252, 231)');
   await expect(badge).toHaveCSS('color', 'rgb(22, 101, 52)');
-  await expect(result.locator('.childpugh-info')).toHaveCSS(
+  await expect(result.locator('.score-result__facts')).toHaveCSS(
     'background-color',
     'rgb(248, 249, 250)',
   );
-  await expect(result.locator('.childpugh-advice')).toHaveCSS(
+  await expect(result.locator('.score-result__advice')).toHaveCSS(
     'background-color',
     'rgb(255, 243, 224)',
   );
-  await expect(result.locator('.childpugh-advice__caption')).toHaveCSS('color', 'rgb(230, 81, 0)');
+  await expect(result.locator('.score-result__advice-caption')).toHaveCSS(
+    'color',
+    'rgb(230, 81, 0)',
+  );
 
   // 34.2 and 35 are both 2-point values: 2 + 2 + 1 + 2 (mild ascites) + 1 = 8.
   await bilirubin.fill('34.2');
@@ -62,7 +65,7 @@ test('three laboratory values give the grade card, coloured by grade; a negative
   await expect(badge).toHaveText('B级');
   await expect(badge).toHaveCSS('background-color', 'rgb(255, 237, 213)');
   await expect(badge).toHaveCSS('color', 'rgb(194, 65, 12)');
-  await expect(result.locator('.childpugh-info__value')).toHaveText(['约30%', '肝功能中度损害']);
+  await expect(result.locator('.score-result__fact-value')).toHaveText(['约30%', '肝功能中度损害']);
 
   await form
     .getByRole('group', { name: '肝性脑病' })

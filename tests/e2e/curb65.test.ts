@@ -11,9 +11,9 @@ test('the card shows once all five values are in range, and goes without a messa
   await expect(page).toHaveURL(/\/calc\/curb65$/);
 
   const form = page.locator('.curb65-calculator');
-  const result = form.locator('.result-section');
-  const score = result.locator('.result-score');
-  const badge = result.locator('.result-risk');
+  const result = form.locator('.score-result');
+  const score = result.locator('.score-result__score');
+  const badge = result.locator('.score-result__level');
   const urea = form.getByPlaceholder('≤7 mmol/L 为0分，>7为1分');
   const rate = form.getByPlaceholder('<30 为0分，≥30 为1分');
   const systolic = form.getByPlaceholder('收缩压 mmHg');
@@ -34,12 +34,12 @@ test('the card shows once all five values are in range, and goes without a messa
     'background-image',
     'linear-gradient(135deg, rgb(25, 118, 210), rgb(13, 71, 161))',
   );
-  await expect(result.locator('.result-max')).toHaveText('/ 5');
+  await expect(result.locator('.score-result__suffix')).toHaveText('/ 5');
   await expect(badge).toHaveText('低危');
   await expect(badge).toHaveCSS('background-color', 'rgb(220, 252, 231)');
   await expect(badge).toHaveCSS('color', 'rgb(22, 101, 52)');
-  await expect(result.locator('.result-info')).toHaveText('30天死亡率0.6-2.7%');
-  await expect(result.locator('.result-reference')).toHaveText(
+  await expect(result.locator('.score-result__fact')).toHaveText('30天死亡率0.6-2.7%');
+  await expect(result.locator('.score-result__reference')).toHaveText(
     '参考：CURB-65 Score - Lim et al., Thorax 2003',
   );
 
@@ -73,14 +73,14 @@ test('the card shows once all five values are in range, and goes without a messa
   await expect(badge).toHaveText('极高危');
   await expect(badge).toHaveCSS('background-color', 'rgb(254, 226, 226)');
   await expect(badge).toHaveCSS('color', 'rgb(185, 28, 28)');
-  const advice = result.locator('.result-recommendation');
+  const advice = result.locator('.score-result__advice');
   await expect(advice).toHaveCSS('background-color', 'rgb(255, 243, 224)');
-  await expect(advice.locator('.result-recommendation-label')).toHaveText('住院决策建议');
-  await expect(advice.locator('.result-recommendation-label')).toHaveCSS(
+  await expect(advice.locator('.score-result__advice-caption')).toHaveText('住院决策建议');
+  await expect(advice.locator('.score-result__advice-caption')).toHaveCSS(
     'color',
     'rgb(230, 81, 0)',
   );
-  await expect(advice.locator('.result-recommendation-text')).toHaveText('需住院治疗，建议ICU监护');
+  await expect(advice.locator('.score-result__advice-text')).toHaveText('需住院治疗，建议ICU监护');
 
   await rate.fill('101');
   await expect(result).toHaveCount(0);

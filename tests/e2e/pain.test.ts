@@ -15,11 +15,11 @@ test('a rating carries from NRS to VAS, VRS and FLACC keep their choices, only F
   await expect(page).toHaveURL(/\/calc\/pain$/);
 
   const form = page.locator('.pain-calculator');
-  const result = form.locator('.result-section');
-  const score = result.locator('.pain-result__score');
-  const max = result.locator('.pain-result__max');
-  const level = result.locator('.pain-result__level');
-  const advice = result.locator('.pain-result__advice');
+  const result = form.locator('.score-result');
+  const score = result.locator('.score-result__score');
+  const max = result.locator('.score-result__suffix');
+  const level = result.locator('.score-result__level');
+  const advice = result.locator('.score-result__advice');
   const slider = form.getByRole('slider');
   const scaleButton = (name: string) => form.getByRole('button', { name, exact: true });
 
@@ -47,12 +47,12 @@ test('a rating carries from NRS to VAS, VRS and FLACC keep their choices, only F
   await expect(level).toHaveCSS('color', DARK);
   await expect(level).toHaveCSS('background-color', 'rgba(0, 0, 0, 0)');
   await expect(advice).toHaveCSS('background-color', 'rgb(255, 243, 224)');
-  await expect(advice.locator('.pain-result__advice-caption')).toHaveText('处理建议');
-  await expect(advice.locator('.pain-result__advice-caption')).toHaveCSS(
+  await expect(advice.locator('.score-result__advice-caption')).toHaveText('处理建议');
+  await expect(advice.locator('.score-result__advice-caption')).toHaveCSS(
     'color',
     'rgb(230, 81, 0)',
   );
-  await expect(result.locator('.pain-result__reference')).toHaveText(
+  await expect(result.locator('.score-result__reference')).toHaveText(
     '参考：疼痛评估量表 - NRS/VAS/VRS/FLACC',
   );
 
@@ -70,7 +70,7 @@ test('a rating carries from NRS to VAS, VRS and FLACC keep their choices, only F
   await expect(slider).toHaveValue('4');
   await expect(score).toHaveText('4');
   await expect(level).toHaveText('轻度痛');
-  await expect(advice.locator('.pain-result__advice-text')).toHaveText('观察或非阿片类');
+  await expect(advice.locator('.score-result__advice-text')).toHaveText('观察或非阿片类');
 
   await scaleButton('VRS').click();
   const moderate = form.getByRole('button', { name: '2级 — 中度痛' });
@@ -81,7 +81,7 @@ test('a rating carries from NRS to VAS, VRS and FLACC keep their choices, only F
   await expect(moderate).toHaveCSS('font-weight', '700');
   await expect(score).toHaveText('2');
   await expect(max).toHaveCount(0);
-  await expect(advice.locator('.pain-result__advice-text')).toHaveText('影响注意力，需止痛');
+  await expect(advice.locator('.score-result__advice-text')).toHaveText('影响注意力，需止痛');
 
   await scaleButton('FLACC').click();
   const option = (row: string, points: string) =>
@@ -98,7 +98,7 @@ test('a rating carries from NRS to VAS, VRS and FLACC keep their choices, only F
   await expect(max).toHaveText('/ 10');
   await expect(max).toHaveCSS('color', 'rgb(153, 153, 153)');
   await expect(level).toHaveText('重度痛');
-  await expect(advice.locator('.pain-result__advice-text')).toHaveText('立即止痛处理');
+  await expect(advice.locator('.score-result__advice-text')).toHaveText('立即止痛处理');
 
   // Back to NRS and VRS: what was entered there is still there.
   await scaleButton('NRS').click();

@@ -11,9 +11,9 @@ test('DVT findings give the high class; PE keeps its own ticks and scores in hal
   await expect(page).toHaveURL(/\/calc\/wells$/);
 
   const form = page.locator('.wells-calculator');
-  const result = form.locator('.result-section');
-  const score = result.locator('.result-score');
-  const badge = result.locator('.result-probability');
+  const result = form.locator('.score-result');
+  const score = result.locator('.score-result__score');
+  const badge = result.locator('.score-result__level');
   const dvtButton = form.getByRole('button', { name: 'DVT评分' });
   const peButton = form.getByRole('button', { name: 'PE评分' });
   const swelling = form.getByRole('checkbox', { name: '整个下肢肿胀 (+1)' });
@@ -31,9 +31,12 @@ test('DVT findings give the high class; PE keeps its own ticks and scores in hal
   await expect(badge).toHaveText('低度可能');
   await expect(badge).toHaveCSS('background-color', 'rgb(220, 252, 231)');
   await expect(badge).toHaveCSS('color', 'rgb(22, 101, 52)');
-  await expect(result.locator('.result-info')).toHaveCSS('background-color', 'rgb(248, 249, 250)');
-  await expect(result.locator('.result-info')).toHaveText('DVT概率约5%');
-  await expect(result.locator('.result-reference')).toHaveText(
+  await expect(result.locator('.score-result__fact')).toHaveCSS(
+    'background-color',
+    'rgb(248, 249, 250)',
+  );
+  await expect(result.locator('.score-result__fact')).toHaveText('DVT概率约5%');
+  await expect(result.locator('.score-result__reference')).toHaveText(
     '参考：Wells PS, et al. (1997, 1998, 2000)',
   );
   const alternative = form.locator('.item-list:not([hidden]) .checkbox-label.negative');
@@ -55,14 +58,14 @@ test('DVT findings give the high class; PE keeps its own ticks and scores in hal
   await expect(badge).toHaveText('高度可能');
   await expect(badge).toHaveCSS('background-color', 'rgb(254, 226, 226)');
   await expect(badge).toHaveCSS('color', 'rgb(185, 28, 28)');
-  await expect(result.locator('.result-info-value')).toHaveText('约53%');
-  const advice = result.locator('.result-recommendation');
+  await expect(result.locator('.score-result__fact-value')).toHaveText('约53%');
+  const advice = result.locator('.score-result__advice');
   await expect(advice).toHaveCSS('background-color', 'rgb(255, 243, 224)');
-  await expect(advice.locator('.result-recommendation-label')).toHaveCSS(
+  await expect(advice.locator('.score-result__advice-caption')).toHaveCSS(
     'color',
     'rgb(230, 81, 0)',
   );
-  await expect(advice.locator('.result-recommendation-text')).toHaveText('直接行超声检查');
+  await expect(advice.locator('.score-result__advice-text')).toHaveText('直接行超声检查');
 
   await peButton.click();
   await expect(peButton).toHaveCSS('background-color', 'rgb(25, 118, 210)');
@@ -75,7 +78,7 @@ test('DVT findings give the high class; PE keeps its own ticks and scores in hal
   await form.getByText('其他诊断可能性≥PE (-2)').click();
   await expect(score).toHaveText('-0.5');
   await expect(badge).toHaveText('低度可能');
-  await expect(result.locator('.result-info')).toHaveText('PE概率约3.6%');
+  await expect(result.locator('.score-result__fact')).toHaveText('PE概率约3.6%');
 
   await dvtButton.click();
   await expect(form.getByRole('checkbox', { checked: true })).toHaveCount(3);

@@ -26,8 +26,8 @@ function setup(props: ChildPughCalculatorProps = {}) {
       if (text) await user.type(field(name), text);
     }
   };
-  const result = () => root.querySelector('.result-section');
-  const score = () => result()?.querySelector('.childpugh-score')?.textContent;
+  const result = () => root.querySelector('.score-result');
+  const score = () => result()?.querySelector('.score-result__score')?.textContent;
   return { ...view, user, root, field, row, active, enter, result, score };
 }
 
@@ -71,33 +71,35 @@ describe('ChildPughCalculator result', () => {
     const { enter, result } = setup();
     await enter('20', '40', '2');
     const card = result();
-    expect(card?.querySelector('.childpugh-score')).toHaveTextContent(/^5$/);
-    expect(card?.querySelector('.childpugh-score__caption')).toHaveTextContent(/^分 \(5-15\)$/);
-    const badge = card?.querySelector('.result-grade');
-    expect(badge?.className).toBe('result-grade grade-a severity-normal');
+    expect(card?.querySelector('.score-result__score')).toHaveTextContent(/^5$/);
+    expect(card?.querySelector('.score-result__caption')).toHaveTextContent(/^分 \(5-15\)$/);
+    const badge = card?.querySelector('.score-result__level');
+    expect(badge?.className).toBe('score-result__level severity-normal');
     expect(badge).toHaveTextContent(/^A级$/);
     expect(
-      [...(card?.querySelectorAll('.childpugh-info__item') ?? [])].map((item) => item.textContent),
+      [...(card?.querySelectorAll('.score-result__fact') ?? [])].map((item) => item.textContent),
     ).toEqual(['手术死亡率约10%', '肝功能状态肝功能代偿良好']);
-    expect(card?.querySelector('.childpugh-advice')?.textContent).toBe('临床建议可耐受各类手术');
-    expect(card?.querySelector('.childpugh-reference')?.textContent).toBe(
+    expect(card?.querySelector('.score-result__advice')?.textContent).toBe(
+      '临床建议可耐受各类手术',
+    );
+    expect(card?.querySelector('.score-result__reference')?.textContent).toBe(
       '参考：Child-Pugh Classification (Child & Turcotte 1964, Pugh et al. 1973)',
     );
   });
 
   it.each([
-    ['34.2', '35.1', '4', '7', 'B级', 'grade-b', 'severity-moderate'],
-    ['51.3', '28', '6', '8', 'B级', 'grade-b', 'severity-moderate'],
-    ['51.4', '27.9', '6.1', '11', 'C级', 'grade-c', 'severity-severe'],
+    ['34.2', '35.1', '4', '7', 'B级', 'severity-moderate'],
+    ['51.3', '28', '6', '8', 'B级', 'severity-moderate'],
+    ['51.4', '27.9', '6.1', '11', 'C级', 'severity-severe'],
   ])(
     'bilirubin %s, albumin %s, prolongation %s score %s: %s',
-    async (bilirubin, albumin, pt, total, grade, gradeClass, palette) => {
+    async (bilirubin, albumin, pt, total, grade, palette) => {
       const { enter, result, score } = setup();
       await enter(bilirubin, albumin, pt);
       expect(score()).toBe(total);
-      const badge = result()?.querySelector('.result-grade');
+      const badge = result()?.querySelector('.score-result__level');
       expect(badge).toHaveTextContent(grade);
-      expect(badge).toHaveClass(gradeClass, palette);
+      expect(badge?.className).toBe(`score-result__level ${palette}`);
     },
   );
 
@@ -113,7 +115,7 @@ describe('ChildPughCalculator result', () => {
     expect(active('肝性脑病')).toEqual(['I-II级 (+2)']);
     expect(active('腹水')).toEqual(['中重度 (+3)']);
     expect(score()).toBe('8');
-    expect(result()?.querySelector('.result-grade')).toHaveTextContent('B级');
+    expect(result()?.querySelector('.score-result__level')).toHaveTextContent('B级');
   });
 });
 

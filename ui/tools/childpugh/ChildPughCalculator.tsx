@@ -3,10 +3,9 @@ import { numberFields } from '../../lib/fields';
 import { bandOf, withPoints } from '../../lib/scoring';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
-import { ChartNote } from '../../styles/ChartNote';
-import { LevelPill } from '../../styles/LevelPill';
+import { ChoiceField } from '../../styles/ChoiceField';
 import { NumberInputGroup } from '../../styles/NumberInputGroup';
-import { OptionRow } from '../../styles/OptionRow';
+import { ScoreResult } from '../../styles/ScoreResult';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculateChildPugh,
@@ -79,56 +78,38 @@ export function ChildPughCalculator({ initialInput, onResult }: ChildPughCalcula
       <NumberInputGroup {...fields.field('bilirubin')} />
       <NumberInputGroup {...fields.field('albumin')} />
       <NumberInputGroup {...fields.field('pt')} />
-      {FINDINGS.map(({ key, caption, options }) => {
-        const captionId = `childpugh-${key}-caption`;
-        return (
-          <div key={key} class="input-group">
-            <span id={captionId} class="childpugh-caption">
-              {caption}
-            </span>
-            <OptionRow
-              kind="button"
-              labelledBy={captionId}
-              options={options.map(({ value, label, points }) => ({
-                value,
-                label: withPoints(label, points),
-              }))}
-              value={findings[key]}
-              onChange={setFinding[key]}
-            />
-          </div>
-        );
-      })}
-      {input && result && <ResultSection input={input} result={result} />}
-    </div>
-  );
-}
-
-function ResultSection({ input, result }: { input: ChildPughInput; result: ChildPughResult }) {
-  const { severity } = bandOf(CHILD_PUGH_GRADES, result.score);
-  return (
-    <div class="result-section">
-      <div class="childpugh-score">{result.score}</div>
-      <div class="childpugh-score__caption">{`分 (${CHILD_PUGH_LOWEST}-${CHILD_PUGH_HIGHEST})`}</div>
-      <LevelPill class={`result-grade grade-${result.grade.toLowerCase()}`} severity={severity}>
-        {result.grade}级
-      </LevelPill>
-      <div class="childpugh-info">
-        <div class="childpugh-info__item">
-          <div class="childpugh-info__caption">手术死亡率</div>
-          <div class="childpugh-info__value">{result.mortalityRate}</div>
-        </div>
-        <div class="childpugh-info__item">
-          <div class="childpugh-info__caption">肝功能状态</div>
-          <div class="childpugh-info__value">{result.interpretation}</div>
-        </div>
-      </div>
-      <div class="childpugh-advice">
-        <div class="childpugh-advice__caption">临床建议</div>
-        <p class="childpugh-advice__text">{result.recommendation}</p>
-      </div>
-      <p class="childpugh-reference">参考：{result.reference}</p>
-      <ChartNote note={childPughChartNote(input, result)} />
+      {FINDINGS.map(({ key, caption, options }) => (
+        <ChoiceField
+          key={key}
+          caption={caption}
+          captionClass="childpugh-caption"
+          kind="button"
+          options={options.map(({ value, label, points }) => ({
+            value,
+            label: withPoints(label, points),
+          }))}
+          value={findings[key]}
+          onChange={setFinding[key]}
+        />
+      ))}
+      {input && result && (
+        <ScoreResult
+          look="card"
+          score={result.score}
+          caption={{ text: `分 (${CHILD_PUGH_LOWEST}-${CHILD_PUGH_HIGHEST})`, at: 'below' }}
+          level={{
+            text: `${result.grade}级`,
+            severity: bandOf(CHILD_PUGH_GRADES, result.score).severity,
+          }}
+          facts={[
+            { caption: '手术死亡率', value: result.mortalityRate },
+            { caption: '肝功能状态', value: result.interpretation },
+          ]}
+          advice={{ caption: '临床建议', text: result.recommendation }}
+          reference={`参考：${result.reference}`}
+          chartNote={childPughChartNote(input, result)}
+        />
+      )}
     </div>
   );
 }

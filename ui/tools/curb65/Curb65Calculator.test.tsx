@@ -39,9 +39,9 @@ function setup(props: Curb65CalculatorProps = {}) {
   const enterAll = async (texts: Partial<Record<Field, string>>) => {
     for (const [name, text] of Object.entries(texts)) await enter(name as Field, text);
   };
-  const result = () => root.querySelector('.result-section');
-  const score = () => result()?.querySelector('.result-score')?.textContent;
-  const badge = () => result()?.querySelector('.result-risk');
+  const result = () => root.querySelector('.score-result');
+  const score = () => result()?.querySelector('.score-result__score')?.textContent;
+  const badge = () => result()?.querySelector('.score-result__level');
   const confusion = () => screen.getByRole('checkbox', { name: CONFUSION });
   return { ...view, user, root, field, enter, enterAll, result, score, badge, confusion };
 }
@@ -91,18 +91,18 @@ describe('Curb65Calculator result only once every value is in', () => {
   it('shows the low class for a well patient', async () => {
     const { enterAll, result, score, badge } = setup();
     await enterAll(WELL);
-    expect(result()?.querySelector('.result-value')?.textContent).toBe('0/ 5');
+    expect(result()?.querySelector('.score-result__line')?.textContent).toBe('0/ 5');
     expect(score()).toBe('0');
     expect(badge()?.textContent).toBe('低危');
-    expect(badge()?.className).toBe('result-risk risk-low severity-normal');
-    expect(result()?.querySelector('.result-info')?.textContent).toBe('30天死亡率0.6-2.7%');
-    expect(result()?.querySelector('.result-recommendation-label')?.textContent).toBe(
+    expect(badge()?.className).toBe('score-result__level severity-normal');
+    expect(result()?.querySelector('.score-result__fact')?.textContent).toBe('30天死亡率0.6-2.7%');
+    expect(result()?.querySelector('.score-result__advice-caption')?.textContent).toBe(
       '住院决策建议',
     );
-    expect(result()?.querySelector('.result-recommendation-text')?.textContent).toBe(
+    expect(result()?.querySelector('.score-result__advice-text')?.textContent).toBe(
       '可考虑门诊治疗',
     );
-    expect(result()?.querySelector('.result-reference')?.textContent).toBe(
+    expect(result()?.querySelector('.score-result__reference')?.textContent).toBe(
       '参考：CURB-65 Score - Lim et al., Thorax 2003',
     );
   });
@@ -204,12 +204,12 @@ describe('Curb65Calculator thresholds', () => {
 
 describe('Curb65Calculator classes', () => {
   it.each<[string, Partial<Record<Field, string>>, string, string, string, string]>([
-    ['2', { age: '70', bun: '9' }, '中危', 'risk-moderate severity-mild', '约6.8%', '建议住院治疗'],
+    ['2', { age: '70', bun: '9' }, '中危', 'severity-mild', '约6.8%', '建议住院治疗'],
     [
       '3',
       { age: '70', bun: '9', respiratoryRate: '32' },
       '高危',
-      'risk-high severity-moderate',
+      'severity-moderate',
       '约14.0%',
       '需要住院治疗，可能需要ICU',
     ],
@@ -217,7 +217,7 @@ describe('Curb65Calculator classes', () => {
       '4',
       { age: '70', bun: '9', respiratoryRate: '32', diastolicBP: '55' },
       '极高危',
-      'risk-very_high severity-severe',
+      'severity-severe',
       '约27.8%',
       '需住院治疗，建议ICU监护',
     ],
@@ -226,9 +226,9 @@ describe('Curb65Calculator classes', () => {
     await enterAll({ ...WELL, ...changes });
     expect(score()).toBe(expected);
     expect(badge()?.textContent).toBe(text);
-    expect(badge()?.className).toBe(`result-risk ${classes}`);
-    expect(result()?.querySelector('.result-info-value')?.textContent).toBe(mortality);
-    expect(result()?.querySelector('.result-recommendation-text')?.textContent).toBe(advice);
+    expect(badge()?.className).toBe(`score-result__level ${classes}`);
+    expect(result()?.querySelector('.score-result__fact-value')?.textContent).toBe(mortality);
+    expect(result()?.querySelector('.score-result__advice-text')?.textContent).toBe(advice);
   });
 
   it('score 5 stays in the very high class', async () => {
@@ -243,7 +243,7 @@ describe('Curb65Calculator classes', () => {
     await user.click(confusion());
     expect(score()).toBe('5');
     expect(badge()?.textContent).toBe('极高危');
-    expect(badge()?.className).toBe('result-risk risk-very_high severity-severe');
+    expect(badge()?.className).toBe('score-result__level severity-severe');
   });
 });
 

@@ -3,10 +3,9 @@ import { numberFields } from '../../lib/fields';
 import { bandOf, withPoints } from '../../lib/scoring';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
-import { ChartNote } from '../../styles/ChartNote';
 import { CheckboxRow } from '../../styles/CheckboxRow';
-import { LevelPill } from '../../styles/LevelPill';
 import { NumberInputGroup } from '../../styles/NumberInputGroup';
+import { ScoreResult } from '../../styles/ScoreResult';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculateCurb65,
@@ -100,29 +99,19 @@ export function Curb65Calculator({ initialInput, onResult }: Curb65CalculatorPro
       </div>
       <NumberInputGroup {...fields.field('age')} />
       {input && result && (
-        <div class="result-section">
-          <div class="result-value">
-            <span class="result-score">{result.score}</span>
-            <span class="result-max">/ {CURB65_MAX_SCORE}</span>
-          </div>
-          <LevelPill
-            block
-            class={`result-risk risk-${result.riskLevel}`}
-            severity={bandOf(CURB65_LEVELS, result.score).severity}
-          >
-            {result.riskText}
-          </LevelPill>
-          <div class="result-info">
-            <div class="result-info-caption">30天死亡率</div>
-            <div class="result-info-value">{result.mortalityRate}</div>
-          </div>
-          <div class="result-recommendation">
-            <div class="result-recommendation-label">住院决策建议</div>
-            <p class="result-recommendation-text">{result.recommendation}</p>
-          </div>
-          <p class="result-reference">参考：{result.reference}</p>
-          <ChartNote note={curb65ChartNote(input, result)} />
-        </div>
+        <ScoreResult
+          look="card"
+          score={result.score}
+          suffix={`/ ${CURB65_MAX_SCORE}`}
+          level={{
+            text: result.riskText,
+            severity: bandOf(CURB65_LEVELS, result.score).severity,
+          }}
+          facts={[{ caption: '30天死亡率', value: result.mortalityRate }]}
+          advice={{ caption: '住院决策建议', text: result.recommendation }}
+          reference={`参考：${result.reference}`}
+          chartNote={curb65ChartNote(input, result)}
+        />
       )}
     </div>
   );

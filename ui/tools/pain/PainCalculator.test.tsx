@@ -14,14 +14,14 @@ function setup(props: PainCalculatorProps = {}) {
   const user = userEvent.setup();
   const view = render(<PainCalculator {...props} />);
   const root = view.container.querySelector('.pain-calculator') as HTMLElement;
-  const card = () => root.querySelector('.result-section') as HTMLElement;
+  const card = () => root.querySelector('.score-result') as HTMLElement;
   const text = (selector: string) => card().querySelector(selector)?.textContent;
   /** Score, "/ 10" when shown, level and suggestion. */
   const shown = () => [
-    text('.pain-result__score'),
-    text('.pain-result__max'),
-    text('.pain-result__level'),
-    text('.pain-result__advice-text'),
+    text('.score-result__score'),
+    text('.score-result__suffix'),
+    text('.score-result__level'),
+    text('.score-result__advice-text'),
   ];
   const caption = () => root.querySelector('.pain-card__caption')?.textContent;
   const choose = (scale: ScaleButton) => user.click(screen.getByRole('button', { name: scale }));
@@ -69,7 +69,7 @@ describe('PainCalculator on opening', () => {
     expect(caption()).toBe('NRS数字疼痛评分');
     expect(sliderShows()).toEqual(['0', '0']);
     expect(shown()).toEqual(['0', undefined, '无痛', '无需止痛处理']);
-    expect(card().querySelector('.pain-result__reference')?.textContent).toBe(REFERENCE);
+    expect(card().querySelector('.score-result__reference')?.textContent).toBe(REFERENCE);
     expect([...root.querySelectorAll('.pain-rating__ends span')].map((e) => e.textContent)).toEqual(
       ['0 = 无痛', '10 = 最剧烈疼痛'],
     );
@@ -77,7 +77,7 @@ describe('PainCalculator on opening', () => {
 
   it('draws the level as plain text, with no palette class', () => {
     const { card } = setup();
-    expect(card().querySelector('.pain-result__level')?.className).toBe('pain-result__level');
+    expect(card().querySelector('.score-result__level')?.className).toBe('score-result__level');
     expect(card().querySelector('[class*="severity-"]')).toBeNull();
   });
 });

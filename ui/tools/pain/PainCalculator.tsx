@@ -2,8 +2,9 @@ import { useMemo, useState } from 'preact/hooks';
 import { formatNumber } from '../../lib/format';
 import { readWhole } from '../../lib/read';
 import { useResult } from '../../lib/useResult';
-import { ChartNote } from '../../styles/ChartNote';
+import { ChoiceField } from '../../styles/ChoiceField';
 import { OptionRow, type Option } from '../../styles/OptionRow';
+import { ScoreResult } from '../../styles/ScoreResult';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculatePain,
@@ -130,19 +131,15 @@ export function PainCalculator({ initialInput, onResult }: PainCalculatorProps) 
         )}
       </section>
       {result && (
-        <div class="result-section">
-          <div class="pain-result__score-line">
-            <span class="pain-result__score">{formatNumber(result.score)}</span>
-            {type === 'flacc' && <span class="pain-result__max">/ {FLACC_HIGHEST}</span>}
-          </div>
-          <div class="pain-result__level">{result.painLevel}</div>
-          <div class="pain-result__advice">
-            <div class="pain-result__advice-caption">处理建议</div>
-            <p class="pain-result__advice-text">{result.recommendation}</p>
-          </div>
-          <p class="pain-result__reference">参考：{result.reference}</p>
-          <ChartNote note={painChartNote(input, result)} />
-        </div>
+        <ScoreResult
+          look="card"
+          score={formatNumber(result.score)}
+          suffix={type === 'flacc' ? `/ ${FLACC_HIGHEST}` : undefined}
+          level={{ text: result.painLevel }}
+          advice={{ caption: '处理建议', text: result.recommendation }}
+          reference={`参考：${result.reference}`}
+          chartNote={painChartNote(input, result)}
+        />
       )}
     </div>
   );
@@ -190,26 +187,21 @@ function FlaccRows({
 }) {
   return (
     <div class="pain-flacc">
-      {FLACC_ITEMS.map(({ key, label }) => {
-        const labelId = `pain-flacc-${key}`;
-        return (
-          <div key={key} class="pain-flacc__row">
-            <span class="pain-flacc__label" id={labelId}>
-              {label}
-            </span>
-            <OptionRow
-              kind="button"
-              class="pain-flacc__options"
-              optionClass="pain-flacc__option"
-              activeClass="pain-flacc__option--active"
-              labelledBy={labelId}
-              options={FLACC_OPTIONS}
-              value={values[key]}
-              onChange={(points) => onChange(key, points)}
-            />
-          </div>
-        );
-      })}
+      {FLACC_ITEMS.map(({ key, label }) => (
+        <ChoiceField
+          key={key}
+          caption={label}
+          fieldClass="pain-flacc__row"
+          captionClass="pain-flacc__label"
+          kind="button"
+          class="pain-flacc__options"
+          optionClass="pain-flacc__option"
+          activeClass="pain-flacc__option--active"
+          options={FLACC_OPTIONS}
+          value={values[key]}
+          onChange={(points) => onChange(key, points)}
+        />
+      ))}
     </div>
   );
 }

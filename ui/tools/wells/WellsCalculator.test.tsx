@@ -33,16 +33,16 @@ function setup(props: WellsCalculatorProps = {}) {
   const user = userEvent.setup();
   const view = render(<WellsCalculator {...props} />);
   const root = view.container.querySelector('.wells-calculator') as HTMLElement;
-  const card = () => root.querySelector('.result-section') as HTMLElement;
+  const card = () => root.querySelector('.score-result') as HTMLElement;
   const text = (selector: string) => card().querySelector(selector)?.textContent;
   /** Score, class text, class names of the badge, prevalence caption and value, advice. */
   const shown = () => [
-    text('.result-score'),
-    text('.result-probability'),
-    card().querySelector('.result-probability')?.className,
-    text('.result-info-caption'),
-    text('.result-info-value'),
-    text('.result-recommendation-text'),
+    text('.score-result__score'),
+    text('.score-result__level'),
+    card().querySelector('.score-result__level')?.className,
+    text('.score-result__fact-caption'),
+    text('.score-result__fact-value'),
+    text('.score-result__advice-text'),
   ];
   // The other variant's list stays drawn, hidden: only the shown rows count.
   const rows = () =>
@@ -58,42 +58,12 @@ function setup(props: WellsCalculatorProps = {}) {
   return { ...view, user, root, card, shown, rows, box, tick, choose };
 }
 
-const DVT_LOW = [
-  '低度可能',
-  'result-probability probability-low severity-normal',
-  'DVT概率',
-  '约5%',
-];
-const DVT_MODERATE = [
-  '中度可能',
-  'result-probability probability-moderate severity-moderate',
-  'DVT概率',
-  '约17%',
-];
-const DVT_HIGH = [
-  '高度可能',
-  'result-probability probability-high severity-severe',
-  'DVT概率',
-  '约53%',
-];
-const PE_LOW = [
-  '低度可能',
-  'result-probability probability-low severity-normal',
-  'PE概率',
-  '约3.6%',
-];
-const PE_MODERATE = [
-  '中度可能',
-  'result-probability probability-moderate severity-moderate',
-  'PE概率',
-  '约20.5%',
-];
-const PE_HIGH = [
-  '高度可能',
-  'result-probability probability-high severity-severe',
-  'PE概率',
-  '约66.7%',
-];
+const DVT_LOW = ['低度可能', 'score-result__level severity-normal', 'DVT概率', '约5%'];
+const DVT_MODERATE = ['中度可能', 'score-result__level severity-moderate', 'DVT概率', '约17%'];
+const DVT_HIGH = ['高度可能', 'score-result__level severity-severe', 'DVT概率', '约53%'];
+const PE_LOW = ['低度可能', 'score-result__level severity-normal', 'PE概率', '约3.6%'];
+const PE_MODERATE = ['中度可能', 'score-result__level severity-moderate', 'PE概率', '约20.5%'];
+const PE_HIGH = ['高度可能', 'score-result__level severity-severe', 'PE概率', '约66.7%'];
 
 describe('WellsCalculator on opening', () => {
   it('shows the DVT variant with every box clear and the low class', () => {
@@ -108,8 +78,8 @@ describe('WellsCalculator on opening', () => {
       false,
     );
     expect(shown()).toEqual(['0', ...DVT_LOW, 'D-二聚体阴性可排除']);
-    expect(card().querySelector('.result-recommendation-label')?.textContent).toBe('临床处理建议');
-    expect(card().querySelector('.result-reference')?.textContent).toBe(
+    expect(card().querySelector('.score-result__advice-caption')?.textContent).toBe('临床处理建议');
+    expect(card().querySelector('.score-result__reference')?.textContent).toBe(
       '参考：Wells PS, et al. (1997, 1998, 2000)',
     );
   });

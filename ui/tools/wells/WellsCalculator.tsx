@@ -2,10 +2,9 @@ import { useMemo, useState } from 'preact/hooks';
 import { formatNumber } from '../../lib/format';
 import { bandOf, withPoints } from '../../lib/scoring';
 import { useResult } from '../../lib/useResult';
-import { ChartNote } from '../../styles/ChartNote';
 import { CheckboxRow } from '../../styles/CheckboxRow';
-import { LevelPill } from '../../styles/LevelPill';
 import { OptionRow, type Option } from '../../styles/OptionRow';
+import { ScoreResult } from '../../styles/ScoreResult';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculateWells,
@@ -95,26 +94,15 @@ export function WellsCalculator({ initialInput, onResult }: WellsCalculatorProps
         </div>
       ))}
       {result && (
-        <div class="result-section">
-          <div class="result-score">{formatNumber(result.score)}</div>
-          <LevelPill
-            block
-            class={`result-probability probability-${result.probability}`}
-            severity={bandOf(levels, result.score).severity}
-          >
-            {result.probabilityText}
-          </LevelPill>
-          <div class="result-info">
-            <div class="result-info-caption">{probabilityCaption}</div>
-            <div class="result-info-value">{probabilityOf(result)}</div>
-          </div>
-          <div class="result-recommendation">
-            <div class="result-recommendation-label">临床处理建议</div>
-            <p class="result-recommendation-text">{result.recommendation}</p>
-          </div>
-          <p class="result-reference">参考：{result.reference}</p>
-          <ChartNote note={wellsChartNote(input, result)} />
-        </div>
+        <ScoreResult
+          look="card"
+          score={formatNumber(result.score)}
+          level={{ text: result.probabilityText, severity: bandOf(levels, result.score).severity }}
+          facts={[{ caption: probabilityCaption, value: probabilityOf(result) }]}
+          advice={{ caption: '临床处理建议', text: result.recommendation }}
+          reference={`参考：${result.reference}`}
+          chartNote={wellsChartNote(input, result)}
+        />
       )}
     </div>
   );
