@@ -10,7 +10,7 @@ test('a full set of readings shows the score card, and one value out of range wi
     .click();
   await expect(page).toHaveURL(/\/calc\/apache2$/);
   const form = page.locator('.apache2-calculator');
-  const result = form.locator('.result-section');
+  const result = form.locator('.score-result');
   const badges = form.locator('.apache2-section__badge');
   await expect(result).toHaveCount(0);
   await expect(badges).toHaveText(['—', '—', '—', '—', 'GCS 15']);
@@ -41,7 +41,7 @@ test('a full set of readings shows the score card, and one value out of range wi
 
   // Temperature 2, MAP 68 → 2, heart rate 2, breathing 1, ratio 250 → 2, pH 2,
   // creatinine 3, white cells 2, GCS 2: APS 18, age 5, emergency surgery 5.
-  const score = result.locator('.apache2-score__value');
+  const score = result.locator('.score-result__score');
   await expect(score).toHaveText('28');
   await expect(score).toHaveCSS('font-size', '64px');
   await expect(result).toHaveCSS(
@@ -49,8 +49,8 @@ test('a full set of readings shows the score card, and one value out of range wi
     'linear-gradient(135deg, rgb(102, 126, 234), rgb(118, 75, 162))',
   );
   await expect(result.locator('.apache2-breakdown__value')).toHaveText(['18', '5', '5']);
-  await expect(result.locator('.apache2-mortality__rate')).toHaveText('30-55%');
-  await expect(result.locator('.apache2-mortality__percent')).toHaveText('约 42%');
+  await expect(result.locator('.score-result__fact-value')).toHaveText('30-55%');
+  await expect(result.locator('.score-result__fact-detail')).toHaveText('约 42%');
   await expect(badges).toHaveText([
     '67岁',
     '38.6°C / 118bpm',

@@ -9,16 +9,16 @@ test('ticking factors raises the score, class and advice', async ({ page }) => {
   await expect(page).toHaveURL(/\/calc\/cha2ds2$/);
 
   const form = page.locator('.cha2ds2-calculator');
-  const score = form.locator('.score-number');
-  const badge = form.locator('.risk-badge');
-  const risk = form.locator('.stroke-risk-value');
-  const advice = form.locator('.recommendation-text');
+  const score = form.locator('.score-result__score');
+  const badge = form.locator('.score-result__level');
+  const risk = form.locator('.score-result__fact-value');
+  const advice = form.locator('.score-result__advice-text');
 
   await expect(score).toHaveText('0');
   await expect(badge).toHaveText('低危');
   await expect(badge).toHaveCSS('background-color', 'rgb(220, 252, 231)');
   await expect(risk).toHaveText('0%');
-  await expect(form.locator('.reference')).toHaveText(
+  await expect(form.locator('.score-result__reference')).toHaveText(
     '参考: 2023 AHA/ACC Guideline for AF Management',
   );
 

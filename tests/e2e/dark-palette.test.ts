@@ -87,7 +87,7 @@ for (const theme of themes) {
     await page.locator('#sofa-map').fill('70');
     await page.locator('#sofa-creatinine').fill('1.0');
     const form = page.locator('.sofa-calculator');
-    const pill = form.locator('.sofa-result__severity');
+    const pill = form.locator('.score-result__level');
     await expect(pill).toHaveText('正常');
 
     const section = form.locator('.sofa-section').first();

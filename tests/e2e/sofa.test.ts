@@ -20,10 +20,10 @@ test('entering an assessment shows the score card, and failing organs raise it',
     .click();
   await expect(page).toHaveURL(/\/calc\/sofa$/);
   const form = page.locator('.sofa-calculator');
-  const result = form.locator('.sofa-result');
+  const result = form.locator('.score-result');
   const badges = form.locator('.sofa-section__badge');
-  const total = result.locator('.sofa-result__total');
-  const pill = result.locator('.sofa-result__severity');
+  const total = result.locator('.score-result__score');
+  const pill = result.locator('.score-result__level');
 
   await expect(result).toHaveCount(0);
   await expect(badges).toHaveText(NO_VALUE);
@@ -37,7 +37,7 @@ test('entering an assessment shows the score card, and failing organs raise it',
   );
   await expect(pill).toHaveText('正常');
   await expect(pill).toHaveCSS('background-color', 'rgb(220, 252, 231)');
-  await expect(result.locator('.sofa-result__mortality-value')).toHaveText('<10%');
+  await expect(result.locator('.score-result__fact-value')).toHaveText('<10%');
   await expect(badges).toHaveText([
     '381 (P/F)',
     '150 ×10⁹/L',
@@ -46,7 +46,7 @@ test('entering an assessment shows the score card, and failing organs raise it',
     'GCS 15',
     '1.0 mg/dL',
   ]);
-  await expect(result.locator('.sofa-result__reference')).toHaveText(
+  await expect(result.locator('.score-result__reference')).toHaveText(
     '参考: Vincent JL, et al. Int Care Med. 1996',
   );
 
@@ -65,7 +65,7 @@ test('entering an assessment shows the score card, and failing organs raise it',
   await expect(pill).toHaveText('极重度器官功能障碍');
   await expect(pill).toHaveCSS('background-color', 'rgb(254, 202, 202)');
   await expect(pill).toHaveCSS('color', 'rgb(153, 27, 27)');
-  await expect(result.locator('.sofa-result__mortality-value')).toHaveText('>60%');
+  await expect(result.locator('.score-result__fact-value')).toHaveText('>60%');
   await expect(result.locator('.sofa-organ').nth(3)).toHaveCSS(
     'border-left-color',
     'rgb(220, 38, 38)',
@@ -85,7 +85,7 @@ test('a collapsed section keeps its values', async ({ page }) => {
   await renal.click();
   await expect(page.locator('#sofa-creatinine')).toBeHidden();
   await expect(page.locator('#sofa-urineOutput')).toBeHidden();
-  await expect(page.locator('.sofa-result__total')).toHaveText('5');
+  await expect(page.locator('.score-result__score')).toHaveText('5');
   await renal.click();
   await expect(page.locator('#sofa-creatinine')).toHaveValue('1.0');
   await expect(page.locator('#sofa-urineOutput')).toHaveValue('499');

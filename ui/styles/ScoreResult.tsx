@@ -6,6 +6,8 @@ import { ChartNote } from './ChartNote';
 export interface ScoreFact {
   readonly caption: string;
   readonly value: ComponentChildren;
+  /** A line under the value, such as the same figure written another way ("约 42%"). */
+  readonly detail?: string;
 }
 
 interface ScoreResultProps {
@@ -23,6 +25,8 @@ interface ScoreResultProps {
   caption?: { readonly text: string; readonly at: 'above' | 'before' | 'below' };
   /** The band's text, painted with its severity; a band without one shows plain text. */
   level?: { readonly text: string; readonly severity?: Severity };
+  /** What the form shows between the level and its figures, such as the parts of a total. */
+  breakdown?: ComponentChildren;
   /** The band's figures, each a caption over its value. */
   facts?: readonly ScoreFact[];
   /** What the band advises: a captioned box, or a plain paragraph when it has no caption. */
@@ -31,7 +35,7 @@ interface ScoreResultProps {
   reference: string;
   /** The "复制结果" line for the patient record. */
   chartNote: string;
-  /** What the form adds between the level's figures and the advice (breakdowns, tables). */
+  /** What the form adds between the level's figures and the advice (tables, tiles). */
   children?: ComponentChildren;
   /** What the form adds after the advice, before the source. */
   footer?: ComponentChildren;
@@ -49,6 +53,7 @@ export function ScoreResult({
   suffix,
   caption,
   level,
+  breakdown,
   facts = [],
   advice,
   reference,
@@ -78,12 +83,14 @@ export function ScoreResult({
           {level.text}
         </div>
       )}
+      {breakdown}
       {facts.length > 0 && (
         <div class="score-result__facts">
-          {facts.map(({ caption: factCaption, value }) => (
+          {facts.map(({ caption: factCaption, value, detail }) => (
             <div key={factCaption} class="score-result__fact">
               <div class="score-result__fact-caption">{factCaption}</div>
               <div class="score-result__fact-value">{value}</div>
+              {detail && <div class="score-result__fact-detail">{detail}</div>}
             </div>
           ))}
         </div>

@@ -51,8 +51,8 @@ function setup(props: Apache2CalculatorProps = {}) {
     await user.clear(field(name));
     if (text) await user.type(field(name), text);
   };
-  const result = () => view.container.querySelector<HTMLElement>('.result-section');
-  const total = () => result()?.querySelector('.apache2-score__value')?.textContent;
+  const result = () => view.container.querySelector<HTMLElement>('.score-result');
+  const total = () => result()?.querySelector('.score-result__score')?.textContent;
   const badges = () =>
     [...view.container.querySelectorAll('.apache2-section__badge')].map((b) => b.textContent);
   const messages = () =>
@@ -139,11 +139,24 @@ describe('Apache2Calculator result', () => {
     const { result, total } = setup({ initialInput: PATIENT });
     expect(total()).toBe('5');
     const card = result()!;
-    expect(card.querySelector('.apache2-score')).toHaveTextContent(/^APACHE II5\/ 71$/);
+    expect(card).toHaveClass('score-result--panel');
+    // The parts of the total stand between the score and the mortality, the table after it.
+    expect([...card.children].map((child) => child.className)).toEqual([
+      'score-result__caption',
+      'score-result__line',
+      'apache2-breakdown',
+      'score-result__facts',
+      'apache2-parameters__heading',
+      'apache2-parameters',
+      'score-result__reference',
+      'chart-note',
+    ]);
+    expect(card.querySelector('.score-result__caption')).toHaveTextContent(/^APACHE II$/);
+    expect(card.querySelector('.score-result__line')).toHaveTextContent(/^5\/ 71$/);
     expect(
       [...card.querySelectorAll('.apache2-breakdown__item')].map((item) => item.textContent),
     ).toEqual(['急性生理学评分 (APS)2', '年龄得分3', '慢性健康得分0']);
-    expect(card.querySelector('.apache2-mortality')).toHaveTextContent(
+    expect(card.querySelector('.score-result__fact')).toHaveTextContent(
       /^预估住院死亡率1-2%约 1.5%$/,
     );
     expect(within(card).getByRole('heading', { name: '参数评分详情' })).toBeInTheDocument();

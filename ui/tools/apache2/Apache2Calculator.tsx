@@ -1,14 +1,14 @@
 import type { ComponentChildren } from 'preact';
-import { useId, useMemo, useState } from 'preact/hooks';
+import { useMemo, useState } from 'preact/hooks';
 import { numberFields, type FieldTexts } from '../../lib/fields';
 import { formatNumber } from '../../lib/format';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
-import { ChartNote } from '../../styles/ChartNote';
 import { CheckboxRow } from '../../styles/CheckboxRow';
+import { ChoiceField } from '../../styles/ChoiceField';
 import { CollapsibleSection } from '../../styles/CollapsibleSection';
 import { NumberInputGroup } from '../../styles/NumberInputGroup';
-import { OptionRow } from '../../styles/OptionRow';
+import { ScoreResult } from '../../styles/ScoreResult';
 import { ToolStyle } from '../../styles/ToolStyle';
 import css from './apache2.css?inline';
 import {
@@ -188,7 +188,6 @@ export function Apache2Calculator({ initialInput, onResult }: Apache2CalculatorP
   const [acuteRenalFailure, setAcuteRenalFailure] = useState(
     initialInput?.acuteRenalFailure ?? false,
   );
-  const chronicCaption = useId();
 
   const values = fields.input;
   const input = useMemo<Apache2Input | undefined>(
@@ -221,18 +220,14 @@ export function Apache2Calculator({ initialInput, onResult }: Apache2CalculatorP
         'demographics',
         <>
           {field('age')}
-          <div class="input-group">
-            <span id={chronicCaption} class="apache2-caption">
-              慢性健康状况 *
-            </span>
-            <OptionRow
-              kind="button"
-              labelledBy={chronicCaption}
-              options={CHRONIC_HEALTH}
-              value={chronicHealth}
-              onChange={setChronicHealth}
-            />
-          </div>
+          <ChoiceField
+            caption="慢性健康状况 *"
+            captionClass="apache2-caption"
+            kind="button"
+            options={CHRONIC_HEALTH}
+            value={chronicHealth}
+            onChange={setChronicHealth}
+          />
         </>,
       )}
       {section(
@@ -263,33 +258,38 @@ export function Apache2Calculator({ initialInput, onResult }: Apache2CalculatorP
 
 function ResultSection({ input, result }: { input: Apache2Input; result: Apache2Result }) {
   return (
-    <div class="result-section">
-      <div class="apache2-score">
-        <div class="apache2-score__caption">APACHE II</div>
-        <div class="apache2-score__line">
-          <span class="apache2-score__value">{result.totalScore}</span>
-          <span class="apache2-score__max">/ 71</span>
+    <ScoreResult
+      look="panel"
+      caption={{ text: 'APACHE II', at: 'above' }}
+      score={result.totalScore}
+      // The printed maximum, although the highest reachable total is lower.
+      suffix="/ 71"
+      breakdown={
+        <div class="apache2-breakdown">
+          {(
+            [
+              ['急性生理学评分 (APS)', result.apsScore],
+              ['年龄得分', result.agePoints],
+              ['慢性健康得分', result.chronicHealthPoints],
+            ] as const
+          ).map(([caption, points]) => (
+            <div key={caption} class="apache2-breakdown__item">
+              <div class="apache2-breakdown__caption">{caption}</div>
+              <div class="apache2-breakdown__value">{points}</div>
+            </div>
+          ))}
         </div>
-      </div>
-      <div class="apache2-breakdown">
-        {(
-          [
-            ['急性生理学评分 (APS)', result.apsScore],
-            ['年龄得分', result.agePoints],
-            ['慢性健康得分', result.chronicHealthPoints],
-          ] as const
-        ).map(([caption, points]) => (
-          <div key={caption} class="apache2-breakdown__item">
-            <div class="apache2-breakdown__caption">{caption}</div>
-            <div class="apache2-breakdown__value">{points}</div>
-          </div>
-        ))}
-      </div>
-      <div class="apache2-mortality">
-        <div class="apache2-mortality__caption">预估住院死亡率</div>
-        <div class="apache2-mortality__rate">{result.mortalityRate}</div>
-        <div class="apache2-mortality__percent">约 {formatNumber(result.mortalityPercent)}%</div>
-      </div>
+      }
+      facts={[
+        {
+          caption: '预估住院死亡率',
+          value: result.mortalityRate,
+          detail: `约 ${formatNumber(result.mortalityPercent)}%`,
+        },
+      ]}
+      reference={`参考: ${result.reference}`}
+      chartNote={apache2ChartNote(input, result)}
+    >
       <h3 class="apache2-parameters__heading">参数评分详情</h3>
       <div class="apache2-parameters">
         {PARAMETERS.map(({ key, caption }) => (
@@ -299,8 +299,6 @@ function ResultSection({ input, result }: { input: Apache2Input; result: Apache2
           </div>
         ))}
       </div>
-      <p class="apache2-reference">参考: {result.reference}</p>
-      <ChartNote note={apache2ChartNote(input, result)} />
-    </div>
+    </ScoreResult>
   );
 }

@@ -26,13 +26,13 @@ function setup(props: Cha2ds2VascCalculatorProps = {}) {
   const user = userEvent.setup();
   const view = render(<Cha2ds2VascCalculator {...props} />);
   const root = view.container.querySelector('.cha2ds2-calculator') as HTMLElement;
-  const result = () => root.querySelector('.result-section') as HTMLElement;
+  const result = () => root.querySelector('.score-result') as HTMLElement;
   const read = () => ({
-    score: result().querySelector('.score-number')?.textContent,
-    badge: result().querySelector('.risk-badge')?.className,
-    badgeText: result().querySelector('.risk-badge')?.textContent,
-    risk: result().querySelector('.stroke-risk-value')?.textContent,
-    advice: result().querySelector('.recommendation-text')?.textContent,
+    score: result().querySelector('.score-result__score')?.textContent,
+    badge: result().querySelector('.score-result__level')?.className,
+    badgeText: result().querySelector('.score-result__level')?.textContent,
+    risk: result().querySelector('.score-result__fact-value')?.textContent,
+    advice: result().querySelector('.score-result__advice-text')?.textContent,
   });
   const box = (text: string) =>
     screen.getByRole('checkbox', { name: (name) => name.startsWith(text) });
@@ -53,15 +53,16 @@ describe('Cha2ds2VascCalculator first display', () => {
     expect(screen.getByRole('radio', { name: '男性' })).toBeChecked();
     expect(read()).toEqual({
       score: '0',
-      badge: 'risk-badge risk-low severity-normal',
+      badge: 'score-result__level severity-normal',
       badgeText: '低危',
       risk: '0%',
       advice: SCORE_0_TEXT,
     });
-    expect(result().querySelector('.score-line')?.textContent).toBe('CHA₂DS₂-VASc评分0/ 9');
-    expect(result().querySelector('.stroke-risk')?.textContent).toBe('年卒中风险0%');
-    expect(result().querySelector('.recommendation-title')).toHaveTextContent(/^临床建议$/);
-    expect(result().querySelector('.reference')?.textContent).toBe(
+    expect(result()).toHaveClass('score-result--panel');
+    expect(result().querySelector('.score-result__line')?.textContent).toBe('CHA₂DS₂-VASc评分0/ 9');
+    expect(result().querySelector('.score-result__fact')?.textContent).toBe('年卒中风险0%');
+    expect(result().querySelector('.score-result__advice-caption')).toHaveTextContent(/^临床建议$/);
+    expect(result().querySelector('.score-result__reference')?.textContent).toBe(
       '参考: 2023 AHA/ACC Guideline for AF Management',
     );
   });
@@ -149,7 +150,7 @@ describe('Cha2ds2VascCalculator result after ticking', () => {
     await clickAll(clicks);
     expect(read()).toEqual({
       score,
-      badge: `risk-badge risk-${level} severity-${PALETTE[level]}`,
+      badge: `score-result__level severity-${PALETTE[level]}`,
       badgeText,
       risk,
       advice,

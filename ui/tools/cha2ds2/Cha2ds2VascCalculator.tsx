@@ -2,10 +2,10 @@ import { useMemo, useState } from 'preact/hooks';
 import { formatNumber } from '../../lib/format';
 import { bandOf, pointsChip } from '../../lib/scoring';
 import { useResult } from '../../lib/useResult';
-import { ChartNote } from '../../styles/ChartNote';
 import { CheckboxRow } from '../../styles/CheckboxRow';
-import { LevelPill } from '../../styles/LevelPill';
-import { OptionRow, type Option } from '../../styles/OptionRow';
+import { ChoiceField } from '../../styles/ChoiceField';
+import type { Option } from '../../styles/OptionRow';
+import { ScoreResult } from '../../styles/ScoreResult';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculateCha2ds2Vasc,
@@ -89,43 +89,33 @@ export function Cha2ds2VascCalculator({ initialInput, onResult }: Cha2ds2VascCal
         ))}
       </div>
       {CHOICE_ROWS.map((row, index) => (
-        <div key={row.caption} class="input-group inline-group">
-          <span class="group-caption" id={`cha2ds2-${index}-caption`}>
-            {row.caption}
-          </span>
-          <OptionRow
-            kind="radio"
-            labelledBy={`cha2ds2-${index}-caption`}
-            options={row.choices}
-            value={choices[index]}
-            onChange={(value) =>
-              setChoices((current) => current.map((choice, at) => (at === index ? value : choice)))
-            }
-          />
+        <ChoiceField
+          key={row.caption}
+          caption={row.caption}
+          fieldClass="input-group inline-group"
+          captionClass="group-caption"
+          kind="radio"
+          options={row.choices}
+          value={choices[index]}
+          onChange={(value) =>
+            setChoices((current) => current.map((choice, at) => (at === index ? value : choice)))
+          }
+        >
           <span class="label-points">{pointsChip(choicePoints(row.choices))}</span>
-        </div>
+        </ChoiceField>
       ))}
       {result && level && (
-        <div class="result-section">
-          <div class="score-line">
-            <span class="score-caption">CHA₂DS₂-VASc评分</span>
-            <span class="score-number">{result.score}</span>
-            <span class="score-max">/ {MAX_SCORE}</span>
-          </div>
-          <LevelPill class={`risk-badge risk-${result.riskLevel}`} severity={level.severity}>
-            {level.text}
-          </LevelPill>
-          <div class="stroke-risk">
-            <div class="stroke-risk-caption">年卒中风险</div>
-            <div class="stroke-risk-value">{formatNumber(result.annualStrokeRisk)}%</div>
-          </div>
-          <div class="recommendation">
-            <h4 class="recommendation-title">临床建议</h4>
-            <p class="recommendation-text">{result.recommendation}</p>
-          </div>
-          <p class="reference">参考: {result.reference}</p>
-          <ChartNote note={cha2ds2ChartNote(input, result)} />
-        </div>
+        <ScoreResult
+          look="panel"
+          caption={{ text: 'CHA₂DS₂-VASc评分', at: 'before' }}
+          score={result.score}
+          suffix={`/ ${MAX_SCORE}`}
+          level={level}
+          facts={[{ caption: '年卒中风险', value: `${formatNumber(result.annualStrokeRisk)}%` }]}
+          advice={{ caption: '临床建议', text: result.recommendation }}
+          reference={`参考: ${result.reference}`}
+          chartNote={cha2ds2ChartNote(input, result)}
+        />
       )}
     </div>
   );

@@ -53,8 +53,8 @@ function setup(props: SofaCalculatorProps = {}) {
       if (text) await user.type(field(name), text);
     }
   };
-  const result = () => view.container.querySelector('.sofa-result');
-  const total = () => result()?.querySelector('.sofa-result__total')?.textContent;
+  const result = () => view.container.querySelector('.score-result');
+  const total = () => result()?.querySelector('.score-result__score')?.textContent;
   const badges = () =>
     [...view.container.querySelectorAll('.sofa-section__badge')].map((b) => b.textContent);
   const messages = () =>
@@ -147,11 +147,15 @@ describe('SofaCalculator result', () => {
     await enter(NEAR_NORMAL);
 
     expect(total()).toBe('1');
-    expect(result()).toHaveTextContent('SOFA评分 (0-24)');
-    const pill = result()?.querySelector('.sofa-result__severity');
+    expect(result()).toHaveClass('score-result--panel');
+    // The caption sits under the total.
+    expect(
+      result()?.querySelector('.score-result__line + .score-result__caption'),
+    ).toHaveTextContent(/^SOFA评分 \(0-24\)$/);
+    const pill = result()?.querySelector('.score-result__level');
     expect(pill).toHaveTextContent(/^正常$/);
     expect(pill).toHaveClass('severity-normal');
-    expect(result()?.querySelector('.sofa-result__mortality')).toHaveTextContent(
+    expect(result()?.querySelector('.score-result__fact')).toHaveTextContent(
       /^预计住院病死率<10%$/,
     );
     expect(screen.getByRole('heading', { name: '各器官系统评分' })).toBeInTheDocument();
@@ -214,7 +218,7 @@ describe('SofaCalculator result', () => {
     await enter(NEAR_NORMAL);
     await enter(changes);
     expect(total()).toBe(score);
-    const pill = result()?.querySelector('.sofa-result__severity');
+    const pill = result()?.querySelector('.score-result__level');
     expect(pill).toHaveTextContent(label);
     expect(pill).toHaveClass(`severity-${palette}`);
   });
@@ -456,7 +460,7 @@ describe('SofaCalculator own style block', () => {
   it('is in the form only while the form is shown', () => {
     const { container, unmount } = setup();
     const style = container.querySelector('.sofa-calculator > style');
-    expect(style?.textContent).toContain('.sofa-calculator .sofa-result');
+    expect(style?.textContent).toContain('.sofa-calculator .sofa-organs');
     unmount();
     expect(document.querySelectorAll('style')).toHaveLength(0);
   });

@@ -4,18 +4,18 @@ import { localDateText } from '../../lib/calendarDate';
 import { numberFields, type FieldTexts } from '../../lib/fields';
 import { formatNumber } from '../../lib/format';
 import { roundTo } from '../../lib/round';
+import { bandOf } from '../../lib/scoring';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
-import { ChartNote } from '../../styles/ChartNote';
 import { CollapsibleSection } from '../../styles/CollapsibleSection';
-import { LevelPill } from '../../styles/LevelPill';
 import { NumberInputGroup } from '../../styles/NumberInputGroup';
+import { ScoreResult } from '../../styles/ScoreResult';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculateSofa,
   oxygenationRatio,
+  SOFA_LEVELS,
   SOFA_MAX_SCORE,
-  SOFA_SEVERITY,
   sofaChartNote,
   type SofaInput,
   type SofaResult,
@@ -255,16 +255,19 @@ export function SofaCalculator({ initialInput, onResult }: SofaCalculatorProps) 
 
 function ResultCard({ input, result }: { input: SofaInput; result: SofaResult }) {
   return (
-    <div class="sofa-result">
-      <div class="sofa-result__total">{result.totalScore}</div>
-      <div class="sofa-result__caption">SOFA评分 (0-{SOFA_MAX_SCORE})</div>
-      <LevelPill class="sofa-result__severity" severity={SOFA_SEVERITY[result.severityLevel]}>
-        {result.severityLabel}
-      </LevelPill>
-      <div class="sofa-result__mortality">
-        <div class="sofa-result__mortality-caption">预计住院病死率</div>
-        <div class="sofa-result__mortality-value">{result.mortalityRisk}</div>
-      </div>
+    <ScoreResult
+      look="panel"
+      score={result.totalScore}
+      caption={{ text: `SOFA评分 (0-${SOFA_MAX_SCORE})`, at: 'below' }}
+      level={{
+        text: result.severityLabel,
+        severity: bandOf(SOFA_LEVELS, result.totalScore).severity,
+      }}
+      facts={[{ caption: '预计住院病死率', value: result.mortalityRisk }]}
+      advice={{ text: result.interpretation }}
+      reference={`参考: ${result.reference}`}
+      chartNote={sofaChartNote(input, result)}
+    >
       <h3 class="sofa-result__heading">各器官系统评分</h3>
       <div class="sofa-organs">
         {result.organScores.map((organ) => (
@@ -275,9 +278,6 @@ function ResultCard({ input, result }: { input: SofaInput; result: SofaResult })
           </div>
         ))}
       </div>
-      <p class="sofa-result__interpretation">{result.interpretation}</p>
-      <p class="sofa-result__reference">参考: {result.reference}</p>
-      <ChartNote note={sofaChartNote(input, result)} />
-    </div>
+    </ScoreResult>
   );
 }

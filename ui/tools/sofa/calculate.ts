@@ -206,11 +206,16 @@ function renalPoints({ creatinine, urineOutput }: SofaInput['renal']): OrganPoin
   return 4;
 }
 
-/** The severity levels over the total, lowest first; bounds are inclusive (1 is still normal, 2 mild). */
+/**
+ * The severity levels over the total, lowest first; bounds are inclusive (1 is
+ * still normal, 2 mild). Each is painted with its palette level; the worst
+ * takes the critical pair.
+ */
 export const SOFA_LEVELS = [
   {
     below: 2,
     severityLevel: 'normal',
+    severity: 'normal',
     severityLabel: '正常',
     mortalityRisk: '<10%',
     interpretation: '器官功能基本正常，无明显功能障碍',
@@ -218,6 +223,7 @@ export const SOFA_LEVELS = [
   {
     below: 6,
     severityLevel: 'mild',
+    severity: 'mild',
     severityLabel: '轻度器官功能障碍',
     mortalityRisk: '10-20%',
     interpretation: '轻度器官功能障碍，住院病死率约10-20%，需密切监测',
@@ -225,6 +231,7 @@ export const SOFA_LEVELS = [
   {
     below: 10,
     severityLevel: 'moderate',
+    severity: 'moderate',
     severityLabel: '中度器官功能障碍',
     mortalityRisk: '20-40%',
     interpretation: '中度器官功能障碍，住院病死率约20-40%，需要积极干预',
@@ -232,6 +239,7 @@ export const SOFA_LEVELS = [
   {
     below: 14,
     severityLevel: 'severe',
+    severity: 'severe',
     severityLabel: '重度器官功能障碍',
     mortalityRisk: '40-60%',
     interpretation: '重度器官功能障碍，住院病死率约40-60%，需要重症监护',
@@ -239,6 +247,7 @@ export const SOFA_LEVELS = [
   {
     below: Infinity,
     severityLevel: 'very_severe',
+    severity: 'critical',
     severityLabel: '极重度器官功能障碍',
     mortalityRisk: '>60%',
     interpretation: '极重度器官功能障碍，住院病死率超过60%，需要高级生命支持',
@@ -246,16 +255,7 @@ export const SOFA_LEVELS = [
 ] as const satisfies readonly (Pick<
   SofaResult,
   'severityLevel' | 'severityLabel' | 'mortalityRisk' | 'interpretation'
-> & { below: number })[];
-
-/** The palette level each severity level is painted with; the worst takes the critical pair. */
-export const SOFA_SEVERITY: Record<SofaSeverityLevel, Severity> = {
-  normal: 'normal',
-  mild: 'mild',
-  moderate: 'moderate',
-  severe: 'severe',
-  very_severe: 'critical',
-};
+> & { below: number; severity: Severity })[];
 
 export const SOFA_MAX_SCORE = 24;
 
