@@ -1,7 +1,7 @@
 import { screen, waitFor, within } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { abbreviationTable, type AbbreviationEntry } from '../../tools/abbrev/abbreviations';
+import { abbreviationTable, type AbbreviationEntry } from '../../tools/abbrev/shared';
 import {
   expectedWarning,
   marked,
@@ -11,63 +11,23 @@ import {
 } from '../../tools/abbrev/errorProne.fixture';
 import { renderAppAt } from '../app.fixture';
 import { AbbreviationScreen } from '../Routes';
-import { filterAbbreviations, indexCharacters } from './abbreviationFilter';
+import { indexCharacters } from './AbbreviationPage';
 
 beforeAll(async () => {
   await AbbreviationScreen.preload();
 });
 
-const row = (
-  abbreviation: string,
-  fullName: string,
-  category: AbbreviationEntry['category'],
-  description = '',
-): AbbreviationEntry => ({ abbreviation, fullName, category, description });
-
-// Stored order is deliberately not alphabetical, one description holds a search
-// word, and QD and OD are on the safety lists (bid and qd, written otherwise, are not).
-const fixture: readonly AbbreviationEntry[] = [
-  row('WBC', 'White Blood Cell Count', 'lab', '白细胞计数'),
-  row('bid', 'Twice a day', 'medication', '每日两次'),
-  row('QD', 'Every day', 'medication', '每日一次'),
-  row('BP', 'Blood Pressure', 'nursing', '血压'),
-  row('hyper-', 'above', 'prefix', '高于，过多'),
-  row('OD', 'Right eye', 'medication', '右眼'),
-  row('qd', 'Every day', 'medication', '每日一次'),
-  row(' cirrhosis', 'liver scarring', 'diagnosis', '肝硬化'),
-];
-const everyRow = ['WBC', 'bid', 'QD', 'BP', 'hyper-', 'OD', 'qd', ' cirrhosis'];
-const abbreviations = (entries: readonly AbbreviationEntry[]) =>
-  entries.map((entry) => entry.abbreviation);
-
-describe('filterAbbreviations', () => {
-  it.each<[string, string, 'all' | AbbreviationEntry['category'], boolean, string[]]>([
-    ['everything in stored order', '', 'all', false, everyRow],
-    ['one category', '', 'nursing', false, ['BP']],
-    ['abbreviation or full name, case aside', 'blood', 'all', false, ['WBC', 'BP']],
-    ['the description too', '两次', 'all', false, ['bid']],
-    ['search within a category', 'blood', 'lab', false, ['WBC']],
-    ['blanks only as no search', '   ', 'all', false, everyRow],
-    ['the text as typed, blanks kept', ' cirr', 'all', false, [' cirrhosis']],
-    ['a trailing blank that no row has', 'bp ', 'all', false, []],
-    ['the listed rows only, as written', '', 'all', true, ['QD', 'OD']],
-    ['listed rows of the search', 'every', 'all', true, ['QD']],
-    ['listed rows of the category', '', 'lab', true, []],
-  ])('keeps %s', (_, searchText, category, errorProneOnly, expected) => {
-    expect(
-      abbreviations(filterAbbreviations({ searchText, category, errorProneOnly }, fixture)),
-    ).toEqual(expected);
-  });
-
-  it('lists the 41 prefix rows of the shared table', () => {
-    expect(filterAbbreviations({ searchText: '', category: 'prefix' })).toHaveLength(41);
-    expect(filterAbbreviations({ searchText: '', category: 'all' })).toEqual(abbreviationTable);
-  });
-});
-
 describe('indexCharacters', () => {
   it('gives each first character once, upper-cased, in character code order', () => {
-    expect(indexCharacters(fixture)).toEqual([' ', 'B', 'H', 'O', 'Q', 'W']);
+    const rows = ['WBC', 'bid', 'QD', 'hyper-', 'qd', ' cirrhosis', '-itis'].map(
+      (abbreviation): AbbreviationEntry => ({
+        abbreviation,
+        fullName: '',
+        category: 'general',
+        description: '',
+      }),
+    );
+    expect(indexCharacters(rows)).toEqual([' ', '-', 'B', 'H', 'Q', 'W']);
   });
 });
 
@@ -117,6 +77,21 @@ describe('AbbreviationPage', () => {
     );
     expect(letters()).toEqual(['H']);
     expect(document.querySelector('.abbrev-page__letter')?.getAttribute('href')).toBe('#H');
+  });
+
+  it('searches the descriptions too, with the text as typed', async () => {
+    const user = userEvent.setup();
+    renderAbbreviations();
+    const search = screen.getByPlaceholderText('搜索缩写或全称...');
+    await user.type(search, '两次');
+    await waitFor(() =>
+      expect(
+        items().map((item) => item.querySelector('.abbrev-page__abbrev')?.textContent),
+      ).toEqual(['BID']),
+    );
+    await user.clear(search);
+    await user.type(search, 'bid ');
+    expect(await screen.findByText('未找到相关缩写')).toBeTruthy();
   });
 
   it('says so when nothing matches, without an index', async () => {

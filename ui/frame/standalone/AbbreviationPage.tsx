@@ -1,22 +1,25 @@
 import { useMemo, useState } from 'preact/hooks';
 import { memo, useDeferredValue } from '../../lib/memo';
 import {
+  abbreviationCategories,
   abbreviationTable,
+  errorProneNoteOf,
+  ErrorProneBadge,
+  ErrorProneLines,
+  filterAbbreviations,
+  initialOf,
   type AbbreviationCategoryFilter,
   type AbbreviationEntry,
-} from '../../tools/abbrev/abbreviations';
-import { errorProneNoteOf } from '../../tools/abbrev/errorProne';
-import { ErrorProneBadge, ErrorProneLines } from '../../tools/abbrev/ErrorProneWarning';
+} from '../../tools/abbrev/shared';
 import { SearchBar } from '../home/SearchBar';
-import {
-  abbreviationPageCategories,
-  anchorOf,
-  categoryName,
-  filterAbbreviations,
-  indexCharacters,
-} from './abbreviationFilter';
 import { StandaloneHeader } from './StandaloneHeader';
 import './standalone.css';
+
+const pageLabelOf = new Map(abbreviationCategories.map(({ id, pageLabel }) => [id, pageLabel]));
+
+/** The distinct initials of the rows, in character code order: blanks and signs too. */
+export const indexCharacters = (entries: readonly AbbreviationEntry[]): string[] =>
+  [...new Set(entries.map(initialOf))].sort();
 
 // A row's key is its place in the table (rows may repeat an abbreviation):
 // a search then keeps the rows that stay instead of rewriting every row.
@@ -48,13 +51,13 @@ const AbbreviationList = memo(function AbbreviationList({
           entries.map((entry) => {
             const warning = errorProneNoteOf(entry.abbreviation);
             return (
-              <div key={rowOf.get(entry)} id={anchorOf(entry)} class="abbrev-page__item">
+              <div key={rowOf.get(entry)} id={initialOf(entry)} class="abbrev-page__item">
                 <div class="abbrev-page__line">
                   <span class="abbrev-page__abbrev">{entry.abbreviation}</span>
                   <span class="abbrev-page__fullname">{entry.fullName}</span>
                 </div>
                 <span class={`abbrev-page__badge abbrev-page__badge--${entry.category}`}>
-                  {categoryName(entry.category)}
+                  {pageLabelOf.get(entry.category)}
                 </span>
                 {warning && <ErrorProneBadge />}
                 <p class="abbrev-page__desc">{entry.description}</p>
@@ -73,8 +76,15 @@ export function AbbreviationPage() {
   const listedText = useDeferredValue(searchText);
   const [category, setCategory] = useState<AbbreviationCategoryFilter>('all');
   const [errorProneOnly, setErrorProneOnly] = useState(false);
+  // Stored order, and the search also reads the descriptions: see `wholeText`.
   const entries = useMemo(
-    () => filterAbbreviations({ searchText: listedText, category, errorProneOnly }),
+    () =>
+      filterAbbreviations(abbreviationTable, {
+        searchTerm: listedText,
+        category,
+        errorProneOnly,
+        wholeText: true,
+      }),
     [listedText, category, errorProneOnly],
   );
 
@@ -85,14 +95,14 @@ export function AbbreviationPage() {
       <SearchBar value={searchText} onChange={setSearchText} placeholder="搜索缩写或全称..." />
 
       <div class="abbrev-page__cats">
-        {abbreviationPageCategories.map(({ id, name }) => (
+        {abbreviationCategories.map(({ id, pageLabel }) => (
           <button
             key={id}
             type="button"
             class={`abbrev-page__cat${id === category ? ' abbrev-page__cat--active' : ''}`}
             onClick={() => setCategory(id)}
           >
-            {name}
+            {pageLabel}
           </button>
         ))}
         <button

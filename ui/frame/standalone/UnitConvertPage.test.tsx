@@ -3,15 +3,13 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { renderAppAt } from '../app.fixture';
 import { UnitConvertScreen } from '../Routes';
-import { useSearchStore } from '../stores/searchStore';
-import { conversionPairs } from './conversionPairs';
-import { convertPair } from './UnitConvertPage';
+import { conversionTabs, convertPair } from './UnitConvertPage';
 
 beforeAll(async () => {
   await UnitConvertScreen.preload();
 });
 
-const pairOf = (tab: string) => conversionPairs.find((pair) => pair.tab === tab)!;
+const pairOf = (tab: string) => conversionTabs.find((category) => category.pageName === tab)!;
 
 describe('convertPair follows the unit conversion tool in both directions', () => {
   it.each<[string, number, string, string, number, string]>([
@@ -40,8 +38,7 @@ describe('convertPair follows the unit conversion tool in both directions', () =
     ['体温', '换算公式: ℉ = ℃ × 1.8 + 32'],
     ['血气(pO2/pCO2)', '换算公式: kPa = mmHg × 0.133'],
   ])('the formula line of %s states the relation the conversion uses', (tab, formula) => {
-    const { category } = pairOf(tab);
-    const [first, second] = category.units.map((unit) => unit.value);
+    const [first, second] = pairOf(tab).units.map((unit) => unit.value);
     expect(convertPair(pairOf(tab), 1, first, second)?.formula).toBe(formula);
     expect(convertPair(pairOf(tab), 1, second, first)?.formula).toBe(formula);
   });
@@ -66,6 +63,9 @@ describe('UnitConvertPage', () => {
   it('opens on the first tab with nothing chosen and no result', () => {
     renderAppAt('/unit-convert');
     expect(screen.getByRole('heading', { name: '检验单位换算' })).toBeTruthy();
+    expect(
+      [...document.querySelectorAll('.unit-convert-page__tab')].map((tab) => tab.textContent),
+    ).toEqual(['血糖', '肌酐', 'BUN', '胆固醇', '体温', '血气(pO2/pCO2)']);
     expect(screen.getByRole('button', { name: '血糖' }).className).toContain(
       'unit-convert-page__tab--active',
     );
@@ -120,7 +120,7 @@ describe('UnitConvertPage', () => {
     expect(resultValue()).toBe('98.6');
   });
 
-  it('offers the first four tools, each opened by a full page load without a recent entry', async () => {
+  it('offers the first four tools, each opened by a full page load', async () => {
     const assign = vi.fn();
     vi.spyOn(window, 'location', 'get').mockReturnValue({ ...window.location, assign });
     const { location } = renderAppAt('/unit-convert');
@@ -131,6 +131,5 @@ describe('UnitConvertPage', () => {
     fireEvent.click(cards[3]);
     expect(assign).toHaveBeenCalledWith('/calc/abbrev');
     expect(location.history).toEqual(['/unit-convert']);
-    expect(useSearchStore.getState().recentCalcIds).toEqual([]);
   });
 });

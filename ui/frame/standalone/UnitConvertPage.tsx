@@ -2,12 +2,21 @@ import { useState } from 'preact/hooks';
 import { formatNumber } from '../../lib/format';
 import { readDecimal } from '../../lib/read';
 import { roundTo } from '../../lib/round';
-import { convertUnit, unitLabel } from '../../tools/unit-convert/convert';
+import {
+  convertUnit,
+  unitCategories,
+  unitLabel,
+  type UnitCategory,
+} from '../../tools/unit-convert/shared';
 import { CalculatorCard } from '../home/CalculatorCard';
-import { conversionPairs, type ConversionPair } from './conversionPairs';
 import { relatedTools, openToolByPageLoad } from './related';
 import { StandaloneHeader } from './StandaloneHeader';
 import './standalone.css';
+
+/** The categories this screen has a tab for, in the tool's order. */
+export const conversionTabs = unitCategories.filter(
+  (category): category is UnitCategory & { pageName: string } => category.pageName !== undefined,
+);
 
 export interface HeldConversion {
   readonly value: number;
@@ -18,10 +27,10 @@ export interface HeldConversion {
 /**
  * Converts through the unit conversion tool's own rules, so both screens give
  * the same numbers. A unit converted to itself keeps its value. Undefined when
- * a unit is missing or not one of the pair's.
+ * a unit is missing or not one of the category's.
  */
 export function convertPair(
-  { category }: ConversionPair,
+  category: UnitCategory,
   value: number,
   fromUnit: string,
   toUnit: string,
@@ -40,23 +49,23 @@ export function convertPair(
 }
 
 export function UnitConvertPage() {
-  const [pairIndex, setPairIndex] = useState(0);
+  const [tabIndex, setTabIndex] = useState(0);
   const [valueText, setValueText] = useState('');
   const [fromUnit, setFromUnit] = useState('');
   const [toUnit, setToUnit] = useState('');
   const [held, setHeld] = useState<HeldConversion | undefined>(undefined);
-  const pair = conversionPairs[pairIndex];
+  const category = conversionTabs[tabIndex];
 
   // An unreadable value or a foreign unit leaves the earlier result on show.
   const recompute = (text: string, from: string, to: string) => {
     const value = readDecimal(text);
     if (value === undefined || from === '' || to === '') return;
-    const converted = convertPair(pair, value, from, to);
+    const converted = convertPair(category, value, from, to);
     if (converted !== undefined) setHeld(converted);
   };
 
   const chooseTab = (index: number) => {
-    setPairIndex(index);
+    setTabIndex(index);
     setValueText('');
     setHeld(undefined);
   };
@@ -79,7 +88,7 @@ export function UnitConvertPage() {
         onChange={(event) => onChange(event.currentTarget.value)}
       >
         <option value="">选择单位</option>
-        {pair.category.units.map((option) => (
+        {category.units.map((option) => (
           <option key={option.value} value={option.value}>
             {option.label}
           </option>
@@ -93,14 +102,14 @@ export function UnitConvertPage() {
       <StandaloneHeader title="检验单位换算" />
 
       <div class="unit-convert-page__tabs">
-        {conversionPairs.map(({ tab }, index) => (
+        {conversionTabs.map(({ id, pageName }, index) => (
           <button
-            key={tab}
+            key={id}
             type="button"
-            class={`unit-convert-page__tab${index === pairIndex ? ' unit-convert-page__tab--active' : ''}`}
+            class={`unit-convert-page__tab${index === tabIndex ? ' unit-convert-page__tab--active' : ''}`}
             onClick={() => chooseTab(index)}
           >
-            {tab}
+            {pageName}
           </button>
         ))}
       </div>

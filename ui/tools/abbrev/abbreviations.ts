@@ -14,7 +14,10 @@ export type AbbreviationCategoryFilter = AbbreviationCategoryId | 'all';
 
 export interface AbbreviationCategory {
   readonly id: AbbreviationCategoryFilter;
+  /** The look-up's name. */
   readonly label: string;
+  /** What the standalone abbreviation list calls it; that screen names the categories its own way. */
+  readonly pageLabel: string;
   /** Null for `all`, which has no colour of its own. */
   readonly color: string | null;
 }
@@ -28,16 +31,16 @@ export interface AbbreviationEntry {
   readonly description: string;
 }
 
-/** The category filter values in display order, `all` first. */
+/** The category filter values in display order, `all` first; both abbreviation screens list them so. */
 export const abbreviationCategories: readonly AbbreviationCategory[] = [
-  { id: 'all', label: '全部', color: null },
-  { id: 'lab', label: '实验室检查', color: '#3b82f6' },
-  { id: 'medication', label: '药物用法', color: '#10b981' },
-  { id: 'diagnosis', label: '诊断术语', color: '#f59e0b' },
-  { id: 'nursing', label: '护理操作', color: '#8b5cf6' },
-  { id: 'general', label: '一般术语', color: '#6b7280' },
-  { id: 'prefix', label: '词缀', color: '#ec4899' },
-  { id: 'suffix', label: '词尾', color: '#14b8a6' },
+  { id: 'all', label: '全部', pageLabel: '全部', color: null },
+  { id: 'lab', label: '实验室检查', pageLabel: '实验室检查', color: '#3b82f6' },
+  { id: 'medication', label: '药物用法', pageLabel: '药物', color: '#10b981' },
+  { id: 'diagnosis', label: '诊断术语', pageLabel: '诊断', color: '#f59e0b' },
+  { id: 'nursing', label: '护理操作', pageLabel: '护理', color: '#8b5cf6' },
+  { id: 'general', label: '一般术语', pageLabel: '通用', color: '#6b7280' },
+  { id: 'prefix', label: '词缀', pageLabel: '前缀', color: '#ec4899' },
+  { id: 'suffix', label: '词尾', pageLabel: '后缀', color: '#14b8a6' },
 ];
 
 type Row = readonly [abbreviation: string, fullName: string, description: string];

@@ -9,6 +9,8 @@ import {
 } from './lookup';
 import { abbrevMeta } from './meta';
 
+export * from './shared';
+
 // A look-up holds no single result, so it writes no chart note and has no
 // scale. The calculator screen passes the form no summary callback.
 export const abbrevTool: CalculatorTool<AbbreviationQuery, AbbreviationSearchResult> = {

@@ -6,6 +6,7 @@ import {
   applyView,
   BOOKMARKS_KEY,
   compareAbbreviations,
+  filterAbbreviations,
   groupByInitial,
   loadBookmarks,
   parseBookmarks,
@@ -110,6 +111,63 @@ describe('searchAbbreviations', () => {
     const suffixes = search('', 'suffix').entries;
     expect(suffixes).toHaveLength(32);
     expect(suffixes.every((entry) => entry.category === 'suffix')).toBe(true);
+  });
+});
+
+describe('filterAbbreviations', () => {
+  const row = (
+    abbreviation: string,
+    fullName: string,
+    category: AbbreviationEntry['category'],
+    description: string,
+  ): AbbreviationEntry => ({ abbreviation, fullName, category, description });
+
+  // Not in alphabetical order, one description holds a search word, and QD and
+  // OD are on the safety lists (bid and qd, written otherwise, are not).
+  const fixture: readonly AbbreviationEntry[] = [
+    row('WBC', 'White Blood Cell Count', 'lab', '白细胞计数'),
+    row('bid', 'Twice a day', 'medication', '每日两次'),
+    row('QD', 'Every day', 'medication', '每日一次'),
+    row('BP', 'Blood Pressure', 'nursing', '血压'),
+    row('hyper-', 'above', 'prefix', '高于，过多'),
+    row('OD', 'Right eye', 'medication', '右眼'),
+    row('qd', 'Every day', 'medication', '每日一次'),
+    row(' cirrhosis', 'liver scarring', 'diagnosis', '肝硬化'),
+  ];
+  const everyRow = shown(fixture);
+
+  // The look-up's rule, then the standalone list's (`wholeText`), side by side.
+  it.each<[string, Omit<AbbreviationQuery, 'wholeText'>, string[], string[]]>([
+    ['no search', { searchTerm: '', category: 'all' }, everyRow, everyRow],
+    ['blanks only', { searchTerm: '   ', category: '' }, everyRow, everyRow],
+    ['one category', { searchTerm: '', category: 'nursing' }, ['BP'], ['BP']],
+    ['names, case aside', { searchTerm: 'BLOOD', category: 'all' }, ['WBC', 'BP'], ['WBC', 'BP']],
+    ['a search in a category', { searchTerm: 'blood', category: 'lab' }, ['WBC'], ['WBC']],
+    ['a description word', { searchTerm: '两次', category: 'all' }, [], ['bid']],
+    ['a leading blank', { searchTerm: ' cirr', category: 'all' }, [' cirrhosis'], [' cirrhosis']],
+    ['a leading blank no name has', { searchTerm: ' liver', category: 'all' }, [' cirrhosis'], []],
+    ['a trailing blank', { searchTerm: 'bp ', category: 'all' }, ['BP'], []],
+    [
+      'listed rows, as written',
+      { searchTerm: '', category: 'all', errorProneOnly: true },
+      ['QD', 'OD'],
+      ['QD', 'OD'],
+    ],
+    [
+      'listed rows of a search',
+      { searchTerm: 'every', category: 'all', errorProneOnly: true },
+      ['QD'],
+      ['QD'],
+    ],
+    [
+      'listed rows of a category',
+      { searchTerm: '', category: 'lab', errorProneOnly: true },
+      [],
+      [],
+    ],
+  ])('keeps the rows in the order given, for %s', (_, query, byNames, byWholeText) => {
+    expect(shown(filterAbbreviations(fixture, query))).toEqual(byNames);
+    expect(shown(filterAbbreviations(fixture, { ...query, wholeText: true }))).toEqual(byWholeText);
   });
 });
 

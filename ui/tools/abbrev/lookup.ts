@@ -13,6 +13,13 @@ export interface AbbreviationQuery {
   category: AbbreviationCategoryFilter | '';
   /** Only the abbreviations a medication-safety list warns against. */
   errorProneOnly?: boolean;
+  /**
+   * The standalone list's reading of the search text: matched as typed, outer
+   * blanks included, against the description as well. Otherwise the text is
+   * trimmed and matched against the abbreviation and full name only. Either
+   * way a text of blanks only searches nothing.
+   */
+  wholeText?: boolean;
 }
 
 export interface AbbreviationSearchResult {
@@ -61,21 +68,35 @@ function sortedOnce(table: readonly AbbreviationEntry[]): AbbreviationEntry[] {
   return sorted;
 }
 
-const initialOf = (entry: AbbreviationEntry) => entry.abbreviation.charAt(0).toUpperCase();
+/** The upper-cased first character of the abbreviation: its index letter, group and anchor. */
+export const initialOf = (entry: AbbreviationEntry): string =>
+  entry.abbreviation.charAt(0).toUpperCase();
 
-export function searchAbbreviations(
-  { searchTerm, category, errorProneOnly = false }: AbbreviationQuery,
-  table: readonly AbbreviationEntry[] = abbreviationTable,
-): AbbreviationSearchResult {
-  const term = searchTerm.trim().toLowerCase();
-  const entries = sortedOnce(table).filter(
+/** The rows the query keeps, in the order given. */
+export function filterAbbreviations(
+  entries: readonly AbbreviationEntry[],
+  { searchTerm, category, errorProneOnly = false, wholeText = false }: AbbreviationQuery,
+): AbbreviationEntry[] {
+  const trimmed = searchTerm.trim();
+  const term = (wholeText ? searchTerm : trimmed).toLowerCase();
+  const matches = (text: string) => text.toLowerCase().includes(term);
+  return entries.filter(
     (entry) =>
       (category === '' || category === 'all' || entry.category === category) &&
       (!errorProneOnly || isErrorProne(entry.abbreviation)) &&
-      (term === '' ||
-        entry.abbreviation.toLowerCase().includes(term) ||
-        entry.fullName.toLowerCase().includes(term)),
+      (trimmed === '' ||
+        matches(entry.abbreviation) ||
+        matches(entry.fullName) ||
+        (wholeText && matches(entry.description))),
   );
+}
+
+/** The look-up's search: the rows the query keeps, sorted by abbreviation, and the counts. */
+export function searchAbbreviations(
+  query: AbbreviationQuery,
+  table: readonly AbbreviationEntry[] = abbreviationTable,
+): AbbreviationSearchResult {
+  const entries = filterAbbreviations(sortedOnce(table), query);
   return { entries, totalCount: table.length, filteredCount: entries.length };
 }
 

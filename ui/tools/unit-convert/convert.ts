@@ -20,6 +20,8 @@ export interface UnitCategory {
   readonly id: UnitCategoryId;
   /** The tab label. */
   readonly name: string;
+  /** The standalone conversion screen's tab label; that screen has no tab for blood pH. */
+  readonly pageName?: string;
   /** In menu order; the first is the unit a conversion starts from by default. */
   readonly units: readonly UnitOption[];
   readonly defaultFrom: string;
@@ -142,11 +144,16 @@ const conversions: ReadonlyMap<string, Conversion> = new Map<UnitCategoryId, Con
   ['blood_gas', byFactor('mmHg', 'kPa', '×', 0.133)],
 ]);
 
-function convertingCategory(id: UnitCategoryId, name: string, reference: string): UnitCategory {
+function convertingCategory(
+  id: UnitCategoryId,
+  [name, pageName]: readonly [string, string],
+  reference: string,
+): UnitCategory {
   const { units, formula, reverseFormula } = conversions.get(id)!;
   return {
     id,
     name,
+    pageName,
     units,
     defaultFrom: units[0].value,
     defaultTo: units[1].value,
@@ -161,14 +168,14 @@ const PH_NORMAL = { lowest: 7.35, highest: 7.45 } as const;
 const PH_UNIT = 'pH';
 const PH_FORMULA = 'pH值评估（无换算）';
 
-/** The categories in tab order. */
+/** The categories in tab order, named as the tool's tabs and then as the standalone screen's. */
 export const unitCategories: readonly UnitCategory[] = [
-  convertingCategory('blood_glucose', '血糖', 'IFCC标准'),
-  convertingCategory('creatinine', '肌酐', 'Jaffe法标准'),
-  convertingCategory('bun', '血尿素氮', '临床实验室标准'),
-  convertingCategory('cholesterol', '胆固醇', 'ATP III指南'),
-  convertingCategory('temperature', '体温', '国际温标'),
-  convertingCategory('blood_gas', '血气', '血气分析标准'),
+  convertingCategory('blood_glucose', ['血糖', '血糖'], 'IFCC标准'),
+  convertingCategory('creatinine', ['肌酐', '肌酐'], 'Jaffe法标准'),
+  convertingCategory('bun', ['血尿素氮', 'BUN'], '临床实验室标准'),
+  convertingCategory('cholesterol', ['胆固醇', '胆固醇'], 'ATP III指南'),
+  convertingCategory('temperature', ['体温', '体温'], '国际温标'),
+  convertingCategory('blood_gas', ['血气', '血气(pO2/pCO2)'], '血气分析标准'),
   {
     id: 'blood_ph',
     name: '血pH',

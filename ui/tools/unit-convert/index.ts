@@ -10,6 +10,8 @@ import { unitConvertEvidence } from './evidence';
 import { unitConvertMeta } from './meta';
 import { UnitConvertCalculator } from './UnitConvertCalculator';
 
+export * from './shared';
+
 // The categories stay out of the descriptor the home screen's script carries.
 const meta = { ...unitConvertMeta, categories: unitCategories };
 
