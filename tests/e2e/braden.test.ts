@@ -14,10 +14,10 @@ test('lowering the sub-scales walks the score down the five levels, each pill on
   await expect(page).toHaveURL(/\/calc\/braden$/);
 
   const form = page.locator('.braden-calculator');
-  const result = form.locator('.result-section');
-  const score = result.locator('.result-section__score');
-  const pill = result.locator('.result-section__risk');
-  const advice = result.locator('.result-section__advice');
+  const result = form.locator('.score-result');
+  const score = result.locator('.score-result__score');
+  const pill = result.locator('.score-result__level');
+  const advice = result.locator('.score-result__advice');
   const card = (caption: string) => form.locator('.braden-subscale').filter({ hasText: caption });
   const button = (caption: string, points: number) =>
     card(caption).getByRole('button', { name: `${points}分` });
@@ -30,19 +30,19 @@ test('lowering the sub-scales walks the score down the five levels, each pill on
     'background-image',
     'linear-gradient(135deg, rgb(25, 118, 210), rgb(13, 71, 161))',
   );
-  await expect(result.locator('.result-section__max')).toHaveText('/ 23');
-  await expect(result.locator('.result-section__max')).toHaveCSS('color', 'rgb(153, 153, 153)');
+  await expect(result.locator('.score-result__suffix')).toHaveText('/ 23');
+  await expect(result.locator('.score-result__suffix')).toHaveCSS('color', 'rgb(153, 153, 153)');
   await expect(result).toHaveCSS('background-color', WHITE);
   await expect(pill).toHaveText('无风险');
   await expect(pill).toHaveCSS('background-color', 'rgb(220, 252, 231)');
   await expect(pill).toHaveCSS('color', 'rgb(22, 101, 52)');
   await expect(advice).toHaveCSS('background-color', 'rgb(255, 243, 224)');
-  await expect(advice.locator('.result-section__advice-caption')).toHaveText('护理措施');
-  await expect(advice.locator('.result-section__advice-caption')).toHaveCSS(
+  await expect(advice.locator('.score-result__advice-caption')).toHaveText('护理措施');
+  await expect(advice.locator('.score-result__advice-caption')).toHaveCSS(
     'color',
     'rgb(230, 81, 0)',
   );
-  await expect(result.locator('.result-section__reference')).toHaveText(
+  await expect(result.locator('.score-result__reference')).toHaveText(
     '参考：Braden压疮风险评估量表（修订版）',
   );
 
@@ -105,7 +105,7 @@ test('lowering the sub-scales walks the score down the five levels, each pill on
     await expect(pill).toHaveText(level);
     await expect(pill).toHaveCSS('background-color', background);
     await expect(pill).toHaveCSS('color', colour);
-    await expect(advice.locator('.result-section__advice-text')).toHaveText(measure);
+    await expect(advice.locator('.score-result__advice-text')).toHaveText(measure);
   }
   await expect(card('6. 摩擦力和剪切力').getByRole('button', { name: '4分' })).toHaveCount(0);
 });

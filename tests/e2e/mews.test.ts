@@ -9,9 +9,9 @@ test('four vital signs and AVPU give the score card, coloured by alert level', a
   await expect(page).toHaveURL(/\/calc\/mews$/);
 
   const form = page.locator('.mews-calculator');
-  const result = form.locator('.result-section');
-  const score = result.locator('.result-section__score');
-  const pill = result.locator('.result-section__risk');
+  const result = form.locator('.score-result');
+  const score = result.locator('.score-result__score');
+  const pill = result.locator('.score-result__level');
   const avpu = (name: string) => form.getByRole('button', { name });
 
   await expect(result).toHaveCount(0);
@@ -32,14 +32,14 @@ test('four vital signs and AVPU give the score card, coloured by alert level', a
   await expect(pill).toHaveText('正常');
   await expect(pill).toHaveCSS('background-color', 'rgb(220, 252, 231)');
   await expect(pill).toHaveCSS('color', 'rgb(22, 101, 52)');
-  const advice = result.locator('.result-section__advice');
+  const advice = result.locator('.score-result__advice');
   await expect(advice).toHaveCSS('background-color', 'rgb(255, 243, 224)');
-  await expect(advice.locator('.result-section__advice-caption')).toHaveText('处理建议');
-  await expect(advice.locator('.result-section__advice-caption')).toHaveCSS(
+  await expect(advice.locator('.score-result__advice-caption')).toHaveText('处理建议');
+  await expect(advice.locator('.score-result__advice-caption')).toHaveCSS(
     'color',
     'rgb(230, 81, 0)',
   );
-  await expect(result.locator('.result-section__reference')).toHaveText(
+  await expect(result.locator('.score-result__reference')).toHaveText(
     '参考：MEWS - Subbe et al., 2001',
   );
 
@@ -73,7 +73,7 @@ test('four vital signs and AVPU give the score card, coloured by alert level', a
   await expect(pill).toHaveText('极度危险');
   await expect(pill).toHaveCSS('background-color', 'rgb(254, 226, 226)');
   await expect(pill).toHaveCSS('color', 'rgb(185, 28, 28)');
-  await expect(result.locator('.result-section__advice-text')).toHaveText('紧急处理，考虑ICU');
+  await expect(result.locator('.score-result__advice-text')).toHaveText('紧急处理，考虑ICU');
   await expect(form.locator('.error-text')).toHaveCount(0);
 
   await page.locator('#mews-heartRate').fill('');

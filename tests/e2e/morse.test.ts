@@ -14,10 +14,10 @@ test('ticked items and chosen buttons give the score card, its pill painted by l
   await expect(page).toHaveURL(/\/calc\/morse$/);
 
   const form = page.locator('.morse-calculator');
-  const result = form.locator('.result-section');
-  const score = result.locator('.result-section__score');
-  const pill = result.locator('.result-section__risk');
-  const advice = result.locator('.result-section__advice');
+  const result = form.locator('.score-result');
+  const score = result.locator('.score-result__score');
+  const pill = result.locator('.score-result__level');
+  const advice = result.locator('.score-result__advice');
   const row = (caption: string) => form.getByRole('group', { name: caption });
 
   // On opening: 0 points, low risk on the normal pair.
@@ -28,20 +28,20 @@ test('ticked items and chosen buttons give the score card, its pill painted by l
     'background-image',
     'linear-gradient(135deg, rgb(25, 118, 210), rgb(13, 71, 161))',
   );
-  await expect(result.locator('.result-section__unit')).toHaveText('分');
+  await expect(result.locator('.score-result__suffix')).toHaveText('分');
   await expect(result).toHaveCSS('background-color', WHITE);
   await expect(result).toHaveCSS('text-align', 'center');
   await expect(pill).toHaveText('低风险');
   await expect(pill).toHaveCSS('background-color', 'rgb(220, 252, 231)');
   await expect(pill).toHaveCSS('color', 'rgb(22, 101, 52)');
   await expect(advice).toHaveCSS('background-color', 'rgb(255, 243, 224)');
-  await expect(advice.locator('.result-section__advice-caption')).toHaveText('预防措施');
-  await expect(advice.locator('.result-section__advice-caption')).toHaveCSS(
+  await expect(advice.locator('.score-result__advice-caption')).toHaveText('预防措施');
+  await expect(advice.locator('.score-result__advice-caption')).toHaveCSS(
     'color',
     'rgb(230, 81, 0)',
   );
-  await expect(advice.locator('.result-section__advice-text')).toHaveText('标准预防措施');
-  await expect(result.locator('.result-section__reference')).toHaveText(
+  await expect(advice.locator('.score-result__advice-text')).toHaveText('标准预防措施');
+  await expect(result.locator('.score-result__reference')).toHaveText(
     '参考：Morse Fall Scale (Morse et al., 1989)',
   );
 
@@ -76,7 +76,7 @@ test('ticked items and chosen buttons give the score card, its pill painted by l
   await expect(pill).toHaveText('中风险');
   await expect(pill).toHaveCSS('background-color', 'rgb(236, 252, 203)');
   await expect(pill).toHaveCSS('color', 'rgb(77, 124, 15)');
-  await expect(advice.locator('.result-section__advice-text')).toHaveText('高危预防措施');
+  await expect(advice.locator('.score-result__advice-text')).toHaveText('高危预防措施');
 
   // Support on furniture as well: 55, high risk on the severe pair.
   await furniture.click();
@@ -86,7 +86,7 @@ test('ticked items and chosen buttons give the score card, its pill painted by l
   await expect(pill).toHaveText('高风险');
   await expect(pill).toHaveCSS('background-color', 'rgb(254, 226, 226)');
   await expect(pill).toHaveCSS('color', 'rgb(185, 28, 28)');
-  await expect(advice.locator('.result-section__advice-text')).toHaveText('高危预防措施+特殊干预');
+  await expect(advice.locator('.score-result__advice-text')).toHaveText('高危预防措施+特殊干预');
 
   // Back to no walking aid takes the 30 points away at once.
   await none.click();

@@ -11,9 +11,9 @@ test('the screen opens on normal signs, and two signs give the high-risk card', 
   await expect(page).toHaveURL(/\/calc\/qsofa$/);
 
   const form = page.locator('.qsofa-calculator');
-  const result = form.locator('.result-section');
-  const score = result.locator('.result-section__score');
-  const pill = result.locator('.result-section__risk');
+  const result = form.locator('.score-result');
+  const score = result.locator('.score-result__score');
+  const pill = result.locator('.score-result__level');
   const rate = form.getByRole('spinbutton', { name: '呼吸频率（次/分）' });
   const pressure = form.getByRole('spinbutton', { name: '收缩压（mmHg）' });
   const option = (name: string) => form.locator('.radio-option', { hasText: name });
@@ -27,13 +27,13 @@ test('the screen opens on normal signs, and two signs give the high-risk card', 
     'background-image',
     'linear-gradient(135deg, rgb(25, 118, 210), rgb(13, 71, 161))',
   );
-  await expect(result.locator('.result-section__max')).toHaveText('/ 3');
+  await expect(result.locator('.score-result__suffix')).toHaveText('/ 3');
   await expect(result).toHaveCSS('background-color', 'rgb(255, 255, 255)');
   await expect(pill).toHaveText('低风险');
   await expect(pill).toHaveCSS('background-color', 'rgb(220, 252, 231)');
   await expect(pill).toHaveCSS('color', 'rgb(22, 101, 52)');
-  await expect(result.locator('.result-section__mortality')).toHaveText('院内死亡率约3%');
-  await expect(result.locator('.result-section__reference')).toHaveText(
+  await expect(result.locator('.score-result__fact')).toHaveText('院内死亡率约3%');
+  await expect(result.locator('.score-result__reference')).toHaveText(
     '参考：Seymour et al., JAMA 2016 (Sepsis-3)',
   );
   await expect(option('> 100 mmHg')).toHaveCSS('background-color', 'rgb(227, 242, 253)');
@@ -53,15 +53,15 @@ test('the screen opens on normal signs, and two signs give the high-risk card', 
   await expect(pill).toHaveText('高风险');
   await expect(pill).toHaveCSS('background-color', 'rgb(254, 226, 226)');
   await expect(pill).toHaveCSS('color', 'rgb(185, 28, 28)');
-  await expect(result.locator('.result-section__mortality-value')).toHaveText('10-20%');
-  const advice = result.locator('.result-section__advice');
+  await expect(result.locator('.score-result__fact-value')).toHaveText('10-20%');
+  const advice = result.locator('.score-result__advice');
   await expect(advice).toHaveCSS('background-color', 'rgb(255, 243, 224)');
-  await expect(advice.locator('.result-section__advice-caption')).toHaveText('临床建议');
-  await expect(advice.locator('.result-section__advice-caption')).toHaveCSS(
+  await expect(advice.locator('.score-result__advice-caption')).toHaveText('临床建议');
+  await expect(advice.locator('.score-result__advice-caption')).toHaveCSS(
     'color',
     'rgb(230, 81, 0)',
   );
-  await expect(advice.locator('.result-section__advice-text')).toHaveText(
+  await expect(advice.locator('.score-result__advice-text')).toHaveText(
     '怀疑脓毒症，立即评估SOFA评分，考虑收入ICU',
   );
 
@@ -82,7 +82,7 @@ test('the screen opens on normal signs, and two signs give the high-risk card', 
 test('band choices stack on a narrow window and stand in a row from 480 px', async ({ page }) => {
   await page.goto('/calc/qsofa');
   const choices = page.locator('.qsofa-calculator .radio-options').first();
-  const score = page.locator('.qsofa-calculator .result-section__score');
+  const score = page.locator('.qsofa-calculator .score-result__score');
 
   await expect(choices).toHaveCSS('flex-direction', 'row');
   await expect(choices).toHaveCSS('flex-wrap', 'wrap');

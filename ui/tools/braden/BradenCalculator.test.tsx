@@ -33,7 +33,7 @@ const LEVELS = {
 type Level = keyof typeof LEVELS;
 const shown = (score: number, level: Level) => ({
   score: String(score),
-  pill: `result-section__risk risk-${level} severity-${LEVELS[level].palette}`,
+  pill: `score-result__level severity-${LEVELS[level].palette}`,
   riskText: LEVELS[level].riskText,
   advice: LEVELS[level].advice,
 });
@@ -52,13 +52,13 @@ function setup(props: BradenCalculatorProps = {}) {
       await user.click(button(key, value));
     }
   };
-  const card = () => root.querySelector('.result-section');
+  const card = () => root.querySelector('.score-result');
   const read = () =>
     card() && {
-      score: card()?.querySelector('.result-section__score')?.textContent,
-      pill: card()?.querySelector('.result-section__risk')?.className,
-      riskText: card()?.querySelector('.result-section__risk')?.textContent,
-      advice: card()?.querySelector('.result-section__advice-text')?.textContent,
+      score: card()?.querySelector('.score-result__score')?.textContent,
+      pill: card()?.querySelector('.score-result__level')?.className,
+      riskText: card()?.querySelector('.score-result__level')?.textContent,
+      advice: card()?.querySelector('.score-result__advice-text')?.textContent,
     };
   return { ...view, user, root, row, button, active, choose, card, read };
 }
@@ -89,9 +89,9 @@ describe('BradenCalculator on opening', () => {
     const { active, card, read } = setup();
     expect(KEYS.map(active)).toEqual([['4分'], ['4分'], ['4分'], ['4分'], ['4分'], ['3分']]);
     expect(read()).toEqual(shown(23, 'no_risk'));
-    expect(card()?.querySelector('.result-section__score-line')?.textContent).toBe('23/ 23');
-    expect(card()?.querySelector('.result-section__advice-caption')?.textContent).toBe('护理措施');
-    expect(card()?.querySelector('.result-section__reference')?.textContent).toBe(
+    expect(card()?.querySelector('.score-result__line')?.textContent).toBe('23/ 23');
+    expect(card()?.querySelector('.score-result__advice-caption')?.textContent).toBe('护理措施');
+    expect(card()?.querySelector('.score-result__reference')?.textContent).toBe(
       '参考：Braden压疮风险评估量表（修订版）',
     );
   });

@@ -1,9 +1,8 @@
 import { useMemo, useState } from 'preact/hooks';
 import { bandOf } from '../../lib/scoring';
 import { useResult } from '../../lib/useResult';
-import { ChartNote } from '../../styles/ChartNote';
-import { LevelPill } from '../../styles/LevelPill';
-import { OptionRow } from '../../styles/OptionRow';
+import { ChoiceField } from '../../styles/ChoiceField';
+import { ScoreResult } from '../../styles/ScoreResult';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   BRADEN_DEFAULTS,
@@ -45,54 +44,40 @@ export function BradenCalculator({ initialInput, onResult }: BradenCalculatorPro
   return (
     <div class="braden-calculator">
       <ToolStyle css={css} />
-      {BRADEN_SUBSCALES.map(({ key, caption, options }) => {
-        const captionId = `braden-${key}-caption`;
-        return (
-          <section key={key} class="braden-subscale">
-            <span class="braden-subscale__caption" id={captionId}>
-              {caption}
-            </span>
-            <OptionRow
-              kind="button"
-              labelledBy={captionId}
-              options={options.map(({ points }) => ({ value: points, label: `${points}分` }))}
-              value={chosen[key]}
-              onChange={(points) => setChosen((current) => ({ ...current, [key]: points }))}
-            />
-            <div class="braden-subscale__descriptors">
-              {options.map(({ points, descriptor }) => (
-                <span key={points} class="braden-subscale__descriptor">
-                  {descriptor}
-                </span>
-              ))}
-            </div>
-          </section>
-        );
-      })}
-      {input && result && <ResultSection input={input} result={result} />}
-    </div>
-  );
-}
-
-function ResultSection({ input, result }: { input: BradenInput; result: BradenResult }) {
-  return (
-    <div class="result-section">
-      <div class="result-section__score-line">
-        <span class="result-section__score">{result.score}</span>
-        <span class="result-section__max">/ {BRADEN_HIGHEST}</span>
-      </div>
-      <LevelPill
-        class={`result-section__risk risk-${result.riskLevel}`}
-        severity={bandOf(BRADEN_LEVELS, result.score).severity}
-      >
-        {result.riskText}
-      </LevelPill>
-      <div class="result-section__advice">
-        <div class="result-section__advice-caption">护理措施</div>
-        <p class="result-section__advice-text">{result.recommendation}</p>
-      </div>
-      <p class="result-section__reference">参考：{result.reference}</p>
-      <ChartNote note={bradenChartNote(input, result)} />
+      {BRADEN_SUBSCALES.map(({ key, caption, options }) => (
+        <ChoiceField
+          key={key}
+          caption={caption}
+          fieldClass="braden-subscale"
+          captionClass="braden-subscale__caption"
+          kind="button"
+          options={options.map(({ points }) => ({ value: points, label: `${points}分` }))}
+          value={chosen[key]}
+          onChange={(points) => setChosen((current) => ({ ...current, [key]: points }))}
+        >
+          <div class="braden-subscale__descriptors">
+            {options.map(({ points, descriptor }) => (
+              <span key={points} class="braden-subscale__descriptor">
+                {descriptor}
+              </span>
+            ))}
+          </div>
+        </ChoiceField>
+      ))}
+      {input && result && (
+        <ScoreResult
+          look="card"
+          score={result.score}
+          suffix={`/ ${BRADEN_HIGHEST}`}
+          level={{
+            text: result.riskText,
+            severity: bandOf(BRADEN_LEVELS, result.score).severity,
+          }}
+          advice={{ caption: '护理措施', text: result.recommendation }}
+          reference={`参考：${result.reference}`}
+          chartNote={bradenChartNote(input, result)}
+        />
+      )}
     </div>
   );
 }

@@ -33,9 +33,9 @@ function setup(props: MewsCalculatorProps = {}) {
     }
   };
   const avpu = (label: string) => screen.getByRole('button', { name: label });
-  const result = () => root.querySelector('.result-section');
-  const score = () => result()?.querySelector('.result-section__score')?.textContent;
-  const pill = () => result()?.querySelector('.result-section__risk');
+  const result = () => root.querySelector('.score-result');
+  const score = () => result()?.querySelector('.score-result__score')?.textContent;
+  const pill = () => result()?.querySelector('.score-result__level');
   return { ...view, user, root, field, enter, avpu, result, score, pill };
 }
 
@@ -77,16 +77,16 @@ describe('MewsCalculator result', () => {
     const { enter, result, score, pill } = setup();
     await enter(CALM);
     expect(score()).toBe('0');
-    expect(result()?.querySelector('.result-section__score-line')?.textContent).toBe('0');
+    expect(result()?.querySelector('.score-result__line')?.textContent).toBe('0');
     expect(pill()).toHaveTextContent(/^正常$/);
-    expect(pill()).toHaveClass('risk-normal', 'severity-normal');
-    expect(result()?.querySelector('.result-section__advice-caption')).toHaveTextContent(
+    expect(pill()?.className).toBe('score-result__level severity-normal');
+    expect(result()?.querySelector('.score-result__advice-caption')).toHaveTextContent(
       /^处理建议$/,
     );
-    expect(result()?.querySelector('.result-section__advice-text')).toHaveTextContent(
+    expect(result()?.querySelector('.score-result__advice-text')).toHaveTextContent(
       /^继续常规监测$/,
     );
-    expect(result()?.querySelector('.result-section__reference')?.textContent).toBe(
+    expect(result()?.querySelector('.score-result__reference')?.textContent).toBe(
       '参考：MEWS - Subbe et al., 2001',
     );
   });

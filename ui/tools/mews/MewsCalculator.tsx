@@ -3,10 +3,9 @@ import { numberFields } from '../../lib/fields';
 import { bandOf } from '../../lib/scoring';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
-import { ChartNote } from '../../styles/ChartNote';
-import { LevelPill } from '../../styles/LevelPill';
+import { ChoiceField } from '../../styles/ChoiceField';
 import { NumberInputGroup } from '../../styles/NumberInputGroup';
-import { OptionRow } from '../../styles/OptionRow';
+import { ScoreResult } from '../../styles/ScoreResult';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   AVPU_LEVELS,
@@ -49,8 +48,6 @@ const FIELDS = numberFields({
   },
 });
 
-const AVPU_CAPTION_ID = 'mews-avpu-caption';
-
 export function MewsCalculator({ initialInput, onResult }: MewsCalculatorProps) {
   const fields = useNumberFields(FIELDS, { idPrefix: 'mews-', given: initialInput });
   const [consciousness, setConsciousness] = useState<Avpu>(initialInput?.consciousness ?? 'A');
@@ -68,36 +65,27 @@ export function MewsCalculator({ initialInput, onResult }: MewsCalculatorProps) 
       {MEWS_VITALS.map(({ key }) => (
         <NumberInputGroup key={key} {...fields.field(key)} />
       ))}
-      <div class="mews-avpu">
-        <span class="mews-avpu__caption" id={AVPU_CAPTION_ID}>
-          意识状态（AVPU）
-        </span>
-        <OptionRow
-          kind="button"
-          labelledBy={AVPU_CAPTION_ID}
-          options={AVPU_LEVELS}
-          value={consciousness}
-          onChange={setConsciousness}
-        />
-      </div>
+      <ChoiceField
+        caption="意识状态（AVPU）"
+        fieldClass="mews-avpu"
+        captionClass="mews-avpu__caption"
+        kind="button"
+        options={AVPU_LEVELS}
+        value={consciousness}
+        onChange={setConsciousness}
+      />
       {input && result && (
-        <div class="result-section">
-          <div class="result-section__score-line">
-            <span class="result-section__score">{result.score}</span>
-          </div>
-          <LevelPill
-            class={`result-section__risk risk-${result.riskLevel}`}
-            severity={bandOf(MEWS_LEVELS, result.score).severity}
-          >
-            {result.riskText}
-          </LevelPill>
-          <div class="result-section__advice">
-            <div class="result-section__advice-caption">处理建议</div>
-            <p class="result-section__advice-text">{result.recommendation}</p>
-          </div>
-          <p class="result-section__reference">参考：{result.reference}</p>
-          <ChartNote note={mewsChartNote(input, result)} />
-        </div>
+        <ScoreResult
+          look="card"
+          score={result.score}
+          level={{
+            text: result.riskText,
+            severity: bandOf(MEWS_LEVELS, result.score).severity,
+          }}
+          advice={{ caption: '处理建议', text: result.recommendation }}
+          reference={`参考：${result.reference}`}
+          chartNote={mewsChartNote(input, result)}
+        />
       )}
     </div>
   );

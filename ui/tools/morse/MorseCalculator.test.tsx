@@ -18,17 +18,17 @@ const REFERENCE_LINE = '参考：Morse Fall Scale (Morse et al., 1989)';
 /** Each level as the result card shows it; moderate is painted with the mild pair. */
 const LEVELS = {
   low: {
-    pill: 'result-section__risk risk-low severity-normal',
+    pill: 'score-result__level severity-normal',
     riskText: '低风险',
     advice: '标准预防措施',
   },
   moderate: {
-    pill: 'result-section__risk risk-moderate severity-mild',
+    pill: 'score-result__level severity-mild',
     riskText: '中风险',
     advice: '高危预防措施',
   },
   high: {
-    pill: 'result-section__risk risk-high severity-severe',
+    pill: 'score-result__level severity-severe',
     riskText: '高风险',
     advice: '高危预防措施+特殊干预',
   },
@@ -48,12 +48,12 @@ function setup(props: MorseCalculatorProps = {}) {
     within(row(caption)).getByRole('button', { name: label });
   const active = (caption: Row) =>
     [...row(caption).querySelectorAll('.option-btn.active')].map((b) => b.textContent);
-  const card = () => root.querySelector('.result-section');
+  const card = () => root.querySelector('.score-result');
   const read = () => ({
-    score: card()?.querySelector('.result-section__score')?.textContent,
-    pill: card()?.querySelector('.result-section__risk')?.className,
-    riskText: card()?.querySelector('.result-section__risk')?.textContent,
-    advice: card()?.querySelector('.result-section__advice-text')?.textContent,
+    score: card()?.querySelector('.score-result__score')?.textContent,
+    pill: card()?.querySelector('.score-result__level')?.className,
+    riskText: card()?.querySelector('.score-result__level')?.textContent,
+    advice: card()?.querySelector('.score-result__advice-text')?.textContent,
   });
   return { ...view, user, root, box, row, button, active, card, read };
 }
@@ -79,9 +79,9 @@ describe('MorseCalculator on opening', () => {
       expect(active(caption)).toEqual([labels[0]]);
     }
     expect(read()).toEqual(shown(0, 'low'));
-    expect(card()?.querySelector('.result-section__score-line')?.textContent).toBe('0分');
-    expect(card()?.querySelector('.result-section__advice-caption')?.textContent).toBe('预防措施');
-    expect(card()?.querySelector('.result-section__reference')?.textContent).toBe(REFERENCE_LINE);
+    expect(card()?.querySelector('.score-result__line')?.textContent).toBe('0分');
+    expect(card()?.querySelector('.score-result__advice-caption')?.textContent).toBe('预防措施');
+    expect(card()?.querySelector('.score-result__reference')?.textContent).toBe(REFERENCE_LINE);
   });
 });
 

@@ -1,10 +1,9 @@
 import { useState } from 'preact/hooks';
 import { bandOf, withPoints } from '../../lib/scoring';
 import { useResult } from '../../lib/useResult';
-import { ChartNote } from '../../styles/ChartNote';
 import { CheckboxRow } from '../../styles/CheckboxRow';
-import { LevelPill } from '../../styles/LevelPill';
-import { OptionRow } from '../../styles/OptionRow';
+import { ChoiceField } from '../../styles/ChoiceField';
+import { ScoreResult } from '../../styles/ScoreResult';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculateMorse,
@@ -40,16 +39,28 @@ export function MorseCalculator({ initialInput, onResult }: MorseCalculatorProps
     <div class="morse-calculator">
       <ToolStyle css={css} />
       {MORSE_ITEMS.map((item, index) => (
-        <div key={item.key} class="morse-item">
-          <MorseItemControl
-            item={item}
-            number={index + 1}
-            input={input}
-            onAnswer={(value) => answer(item.key, value)}
-          />
-        </div>
+        <MorseItemControl
+          key={item.key}
+          item={item}
+          number={index + 1}
+          input={input}
+          onAnswer={(value) => answer(item.key, value)}
+        />
       ))}
-      {result && <ResultSection input={input} result={result} />}
+      {result && (
+        <ScoreResult
+          look="card"
+          score={result.score}
+          suffix="分"
+          level={{
+            text: result.riskText,
+            severity: bandOf(MORSE_LEVELS, result.score).severity,
+          }}
+          advice={{ caption: '预防措施', text: result.recommendation }}
+          reference={`参考：${result.reference}`}
+          chartNote={morseChartNote(input, result)}
+        />
+      )}
     </div>
   );
 }
@@ -65,50 +76,25 @@ interface MorseItemControlProps {
 function MorseItemControl({ item, number, input, onAnswer }: MorseItemControlProps) {
   if (item.kind === 'flag') {
     return (
-      <CheckboxRow checked={input[item.key]} onChange={onAnswer}>
-        <span class="morse-item__text">{`${number}. ${withPoints(item.label, item.points)}`}</span>
-      </CheckboxRow>
+      <div class="morse-item">
+        <CheckboxRow checked={input[item.key]} onChange={onAnswer}>
+          <span class="morse-item__text">{`${number}. ${withPoints(item.label, item.points)}`}</span>
+        </CheckboxRow>
+      </div>
     );
   }
-  const captionId = `morse-${item.key}-caption`;
   return (
-    <>
-      <span class="morse-item__caption" id={captionId}>
-        {`${number}. ${item.caption}`}
-      </span>
-      <OptionRow
-        kind="button"
-        labelledBy={captionId}
-        options={item.options.map(({ value, label, points }) => ({
-          value,
-          label: withPoints(label, points),
-        }))}
-        value={input[item.key]}
-        onChange={onAnswer}
-      />
-    </>
-  );
-}
-
-function ResultSection({ input, result }: { input: MorseInput; result: MorseResult }) {
-  return (
-    <div class="result-section">
-      <div class="result-section__score-line">
-        <span class="result-section__score">{result.score}</span>
-        <span class="result-section__unit">分</span>
-      </div>
-      <LevelPill
-        class={`result-section__risk risk-${result.riskLevel}`}
-        severity={bandOf(MORSE_LEVELS, result.score).severity}
-      >
-        {result.riskText}
-      </LevelPill>
-      <div class="result-section__advice">
-        <div class="result-section__advice-caption">预防措施</div>
-        <p class="result-section__advice-text">{result.recommendation}</p>
-      </div>
-      <p class="result-section__reference">参考：{result.reference}</p>
-      <ChartNote note={morseChartNote(input, result)} />
-    </div>
+    <ChoiceField
+      caption={`${number}. ${item.caption}`}
+      fieldClass="morse-item"
+      captionClass="morse-item__caption"
+      kind="button"
+      options={item.options.map(({ value, label, points }) => ({
+        value,
+        label: withPoints(label, points),
+      }))}
+      value={input[item.key]}
+      onChange={onAnswer}
+    />
   );
 }

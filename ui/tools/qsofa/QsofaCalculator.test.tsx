@@ -30,8 +30,8 @@ function setup(props: QsofaCalculatorProps = {}) {
     await user.clear(field);
     if (text) await user.type(field, text);
   };
-  const result = () => root.querySelector('.result-section');
-  const score = () => result()?.querySelector('.result-section__score')?.textContent;
+  const result = () => root.querySelector('.score-result');
+  const score = () => result()?.querySelector('.score-result__score')?.textContent;
   const messages = () => [...root.querySelectorAll('.error-text')].map((m) => m.textContent);
   return { ...view, user, root, rate, pressure, radio, checked, enter, result, score, messages };
 }
@@ -50,16 +50,16 @@ describe('QsofaCalculator on opening', () => {
     expect(messages()).toEqual([]);
 
     const card = result();
-    expect(card?.querySelector('.result-section__score-line')?.textContent).toBe('0/ 3');
-    const pill = card?.querySelector('.result-section__risk');
+    expect(card?.querySelector('.score-result__line')?.textContent).toBe('0/ 3');
+    const pill = card?.querySelector('.score-result__level');
     expect(pill).toHaveTextContent(/^低风险$/);
     expect(pill).toHaveClass('severity-normal');
-    expect(card?.querySelector('.result-section__mortality')?.textContent).toBe('院内死亡率约3%');
-    expect(card?.querySelector('.result-section__advice-caption')).toHaveTextContent(/^临床建议$/);
-    expect(card?.querySelector('.result-section__advice-text')).toHaveTextContent(
+    expect(card?.querySelector('.score-result__fact')?.textContent).toBe('院内死亡率约3%');
+    expect(card?.querySelector('.score-result__advice-caption')).toHaveTextContent(/^临床建议$/);
+    expect(card?.querySelector('.score-result__advice-text')).toHaveTextContent(
       /^继续监测；qSOFA阴性不能排除脓毒症$/,
     );
-    expect(card?.querySelector('.result-section__reference')?.textContent).toBe(
+    expect(card?.querySelector('.score-result__reference')?.textContent).toBe(
       '参考：Seymour et al., JAMA 2016 (Sepsis-3)',
     );
   });
@@ -182,18 +182,16 @@ describe('QsofaCalculator choosing a band', () => {
     const { user, radio, score, result } = setup();
     await user.click(radio(GCS_MET));
     expect(score()).toBe('1');
-    expect(result()?.querySelector('.result-section__risk')).toHaveTextContent('低风险');
+    expect(result()?.querySelector('.score-result__level')).toHaveTextContent('低风险');
 
     await user.click(screen.getByText(SBP_MET));
     expect(score()).toBe('2');
-    const pill = result()?.querySelector('.result-section__risk');
+    const pill = result()?.querySelector('.score-result__level');
     expect(pill).toHaveTextContent(/^高风险$/);
     expect(pill).toHaveClass('severity-severe');
     expect(pill).not.toHaveClass('severity-normal');
-    expect(result()?.querySelector('.result-section__mortality-value')).toHaveTextContent(
-      /^10-20%$/,
-    );
-    expect(result()?.querySelector('.result-section__advice-text')).toHaveTextContent(
+    expect(result()?.querySelector('.score-result__fact-value')).toHaveTextContent(/^10-20%$/);
+    expect(result()?.querySelector('.score-result__advice-text')).toHaveTextContent(
       /^怀疑脓毒症，立即评估SOFA评分，考虑收入ICU$/,
     );
 

@@ -3,10 +3,9 @@ import { formatNumber } from '../../lib/format';
 import { bandOf, withPoints } from '../../lib/scoring';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
-import { ChartNote } from '../../styles/ChartNote';
-import { LevelPill } from '../../styles/LevelPill';
+import { ChoiceField } from '../../styles/ChoiceField';
 import { NumberInputGroup } from '../../styles/NumberInputGroup';
-import { OptionRow } from '../../styles/OptionRow';
+import { ScoreResult } from '../../styles/ScoreResult';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculateQsofa,
@@ -67,58 +66,49 @@ export function QsofaCalculator({ initialInput, onResult }: QsofaCalculatorProps
       <ToolStyle css={css} />
       {QSOFA_CRITERIA.map((criterion) => {
         const { key } = criterion;
-        const captionId = `qsofa-${key}-caption`;
         return (
-          <div key={key} class="qsofa-criterion">
-            <span class="qsofa-criterion__caption" id={captionId}>
-              {FIELDS[key].label}
-            </span>
-            <OptionRow<Band | undefined>
-              kind="radio"
-              labelledBy={captionId}
-              options={[
-                { value: 'normal', label: criterion.normal.label },
-                { value: 'met', label: withPoints(criterion.label, criterion.points) },
-              ]}
-              value={bandHolding(criterion, fields.values[key])}
-              onChange={(chosen) =>
-                fields.setText(
-                  key,
-                  formatNumber(
-                    chosen === 'met' ? criterion.representative : criterion.normal.representative,
-                  ),
-                )
-              }
-            />
-            {key !== 'consciousness' && (
-              <NumberInputGroup {...fields.field(key)} labelledBy={captionId} />
-            )}
-          </div>
+          <ChoiceField<Band | undefined>
+            key={key}
+            caption={FIELDS[key].label}
+            fieldClass="qsofa-criterion"
+            captionClass="qsofa-criterion__caption"
+            kind="radio"
+            options={[
+              { value: 'normal', label: criterion.normal.label },
+              { value: 'met', label: withPoints(criterion.label, criterion.points) },
+            ]}
+            value={bandHolding(criterion, fields.values[key])}
+            onChange={(chosen) =>
+              fields.setText(
+                key,
+                formatNumber(
+                  chosen === 'met' ? criterion.representative : criterion.normal.representative,
+                ),
+              )
+            }
+          >
+            {(captionId) =>
+              key !== 'consciousness' && (
+                <NumberInputGroup {...fields.field(key)} labelledBy={captionId} />
+              )
+            }
+          </ChoiceField>
         );
       })}
       {fields.input && result && (
-        <div class="result-section">
-          <div class="result-section__score-line">
-            <span class="result-section__score">{result.score}</span>
-            <span class="result-section__max">/ {QSOFA_MAX_SCORE}</span>
-          </div>
-          <LevelPill
-            class={`result-section__risk risk-${result.riskLevel}`}
-            severity={bandOf(QSOFA_LEVELS, result.score).severity}
-          >
-            {result.riskText}
-          </LevelPill>
-          <div class="result-section__mortality">
-            <div class="result-section__mortality-caption">院内死亡率</div>
-            <div class="result-section__mortality-value">{result.mortalityRate}</div>
-          </div>
-          <div class="result-section__advice">
-            <div class="result-section__advice-caption">临床建议</div>
-            <p class="result-section__advice-text">{result.recommendation}</p>
-          </div>
-          <p class="result-section__reference">参考：{result.reference}</p>
-          <ChartNote note={qsofaChartNote(fields.input, result)} />
-        </div>
+        <ScoreResult
+          look="card"
+          score={result.score}
+          suffix={`/ ${QSOFA_MAX_SCORE}`}
+          level={{
+            text: result.riskText,
+            severity: bandOf(QSOFA_LEVELS, result.score).severity,
+          }}
+          facts={[{ caption: '院内死亡率', value: result.mortalityRate }]}
+          advice={{ caption: '临床建议', text: result.recommendation }}
+          reference={`参考：${result.reference}`}
+          chartNote={qsofaChartNote(fields.input, result)}
+        />
       )}
     </div>
   );
