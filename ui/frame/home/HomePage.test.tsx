@@ -229,17 +229,10 @@ describe('opening a tool', () => {
     ['a click', (card: HTMLElement) => fireEvent.click(card)],
     ['Enter', (card: HTMLElement) => fireEvent.keyDown(card, { key: 'Enter' })],
     ['Space', (card: HTMLElement) => fireEvent.keyDown(card, { key: ' ' })],
-  ])('by %s records it, then moves to its screen and into the history', (_how, choose) => {
+  ])('by %s moves to its screen and into the history', (_how, choose) => {
     const { location } = renderHome();
-    const pathWhenRecorded: string[] = [];
-    const unsubscribe = useSearchStore.subscribe(() =>
-      pathWhenRecorded.push(location.history!.at(-1)!),
-    );
     choose(screen.getByText('GCS格拉斯哥昏迷量表').closest('.calculator-card') as HTMLElement);
-    unsubscribe();
 
-    expect(pathWhenRecorded).toEqual(['/']);
-    expect(useSearchStore.getState().recentCalcIds).toEqual(['gcs']);
     expect(location.history).toEqual(['/', '/calc/gcs']);
     expect(document.querySelector('.calc-page__title')).toHaveTextContent('GCS格拉斯哥昏迷量表');
     expect(useHistoryStore.getState().history[0].calculatorId).toBe('gcs');

@@ -37,13 +37,8 @@ function toolsOf(activeDepartment: string): readonly CalculatorEntry[] {
 /** The start screen: every tool as a card, filtered by department or ranked by a search. */
 export function HomePage() {
   const [, navigate] = useLocation();
-  const {
-    searchKeyword,
-    selectedDepartment,
-    setSearchKeyword,
-    setSelectedDepartment,
-    addRecentCalc,
-  } = useSearchStore();
+  const { searchKeyword, selectedDepartment, setSearchKeyword, setSelectedDepartment } =
+    useSearchStore();
   const history = useHistoryStore((state) => state.history);
   const defaultDepartment = useSettingsStore((state) => state.defaultDepartment);
   const [unfolded, setUnfolded] = useState(true);
@@ -60,10 +55,7 @@ export function HomePage() {
   const shownList = unfolded ? list : list.slice(0, FOLDED_COUNT);
   const recent = keywordEntered ? [] : recentTools(history.map((entry) => entry?.calculatorId));
 
-  const open = (entry: CalculatorEntry) => {
-    addRecentCalc(entry.meta.id);
-    navigate(`/calc/${entry.meta.id}`);
-  };
+  const open = (entry: CalculatorEntry) => navigate(`/calc/${entry.meta.id}`);
   const cards = (entries: readonly CalculatorEntry[]) => (
     <div class="home__grid">
       {entries.map((entry) => (

@@ -95,12 +95,10 @@ describe('default department', () => {
 describe('clearing the recent tools', () => {
   beforeEach(() => {
     useHistoryStore.getState().addHistory({ calculatorId: 'bmi' });
-    useSearchStore.getState().addRecentCalc('bmi');
   });
 
   const recentKept = () => {
     expect(useHistoryStore.getState().history).toHaveLength(1);
-    expect(useSearchStore.getState().recentCalcIds).toEqual(['bmi']);
   };
 
   it('asks first, with the focus on "取消"', async () => {
@@ -136,7 +134,7 @@ describe('clearing the recent tools', () => {
     expect(screen.getByRole('button', { name: '取消' })).toHaveFocus();
   });
 
-  it('empties the history and the recent tools once confirmed, and says so briefly', async () => {
+  it('empties the history behind the recent tools once confirmed, and says so briefly', async () => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
     renderAppAt('/settings');
     await userEvent.click(clearButton());
@@ -144,7 +142,6 @@ describe('clearing the recent tools', () => {
 
     expect(dialog()).toBeNull();
     expect(useHistoryStore.getState().history).toEqual([]);
-    expect(useSearchStore.getState().recentCalcIds).toEqual([]);
     expect(JSON.parse(localStorage.getItem('quorvex-history')!).state.history).toEqual([]);
     expect(screen.getByRole('status')).toHaveTextContent('已清除');
 

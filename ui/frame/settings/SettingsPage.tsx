@@ -3,7 +3,6 @@ import { departments } from '../../lib/departments';
 import type { ThemeSetting } from '../../lib/theme';
 import { OptionRow } from '../../styles/OptionRow';
 import { useHistoryStore } from '../stores/historyStore';
-import { useSearchStore } from '../stores/searchStore';
 import { useSettingsStore } from '../stores/settingsStore';
 import { ConfirmDialog } from './ConfirmDialog';
 import './settings.css';
@@ -21,7 +20,6 @@ const CLEARED_NOTICE_MS = 2500;
 export function SettingsPage() {
   const { theme, defaultDepartment, setTheme, setDefaultDepartment } = useSettingsStore();
   const clearHistory = useHistoryStore((state) => state.clearHistory);
-  const clearRecentCalcs = useSearchStore((state) => state.clearRecentCalcs);
   const [confirming, setConfirming] = useState(false);
   const [cleared, setCleared] = useState(false);
   const clearButton = useRef<HTMLButtonElement>(null);
@@ -38,7 +36,6 @@ export function SettingsPage() {
   };
   const clearRecent = () => {
     clearHistory();
-    clearRecentCalcs();
     setCleared(true);
     closeDialog();
   };

@@ -41,25 +41,12 @@ afterEach(() => {
 describe('SearchStore', () => {
   beforeEach(() => useSearchStore.setState(useSearchStore.getInitialState(), true));
 
-  it('starts with no keyword, the department "all" and no recent tools', () => {
-    const { searchKeyword, selectedDepartment, recentCalcIds } = useSearchStore.getState();
-    expect({ searchKeyword, selectedDepartment, recentCalcIds }).toEqual({
+  it('starts with no keyword and the department "all"', () => {
+    const { searchKeyword, selectedDepartment } = useSearchStore.getState();
+    expect({ searchKeyword, selectedDepartment }).toEqual({
       searchKeyword: '',
       selectedDepartment: 'all',
-      recentCalcIds: [],
     });
-  });
-
-  it('keeps recent tools most recent first, without repeats, at most ten', () => {
-    const { addRecentCalc } = useSearchStore.getState();
-    ['a', 'b', 'a'].forEach(addRecentCalc);
-    expect(useSearchStore.getState().recentCalcIds).toEqual(['a', 'b']);
-
-    'cdefghijkl'.split('').forEach(addRecentCalc);
-    expect(useSearchStore.getState().recentCalcIds).toEqual('lkjihgfedc'.split(''));
-
-    useSearchStore.getState().clearRecentCalcs();
-    expect(useSearchStore.getState().recentCalcIds).toEqual([]);
   });
 
   it('sets the keyword as typed and the department, or none', () => {
