@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import {
   initialTexts,
   numberFields,
+  rangeBetween,
   readField,
   readFields,
   spinnerBounds,
@@ -83,6 +84,42 @@ describe('the unit warning', () => {
     expect(unusualValueWarning({ atLeast: 20 }, 90)).toBeUndefined();
     expect(unusualValueWarning(undefined, 0.9)).toBeUndefined();
     expect(unusualValueWarning({ atLeast: 20 }, undefined)).toBeUndefined();
+  });
+});
+
+describe('rangeBetween', () => {
+  it.each<[string, number, number, string | undefined, string]>([
+    ['身高', 50, 250, 'cm', '身高需在50-250cm之间'],
+    ['年龄', 18, 120, '岁', '年龄需在18-120岁之间'],
+    ['白细胞', 0.1, 100, '×10³/mm³', '白细胞需在0.1-100×10³/mm³之间'],
+    ['pH', 6.5, 8.5, undefined, 'pH需在6.5-8.5之间'],
+    ['体温', -5, 45.0, '°C', '体温需在-5-45°C之间'],
+  ])('%s %s-%s %s reads %j', (name, atLeast, atMost, unit, message) => {
+    expect(rangeBetween({ name, atLeast, atMost, unit, check: 'advisory' })).toEqual({
+      atLeast,
+      atMost,
+      check: 'advisory',
+      message,
+    });
+  });
+
+  it.each<[string, string | undefined, boolean]>([
+    ['50', undefined, false],
+    ['250', undefined, false],
+    ['49.9', '身高需在50-250cm之间', true],
+    ['250.1', '身高需在50-250cm之间', true],
+  ])('takes both bounds and refuses beyond them: %s', (text, message, withheld) => {
+    const height = {
+      label: '身高',
+      range: rangeBetween({
+        name: '身高',
+        atLeast: 50,
+        atMost: 250,
+        unit: 'cm',
+        check: 'withholding',
+      }),
+    };
+    expect(readField(height, text)).toMatchObject({ message, withheld });
   });
 });
 

@@ -28,6 +28,27 @@ export interface AcceptedRange extends ValueBounds {
   readonly message?: string;
 }
 
+/**
+ * An accepted range from `atLeast` to `atMost`, both accepted, whose message
+ * names the field and its bounds: "身高需在50-250cm之间".
+ */
+export function rangeBetween({
+  name,
+  atLeast,
+  atMost,
+  unit = '',
+  check,
+}: {
+  name: string;
+  atLeast: number;
+  atMost: number;
+  unit?: string;
+  check: RangeCheck;
+}): AcceptedRange {
+  const message = `${name}需在${formatNumber(atLeast)}-${formatNumber(atMost)}${unit}之间`;
+  return { atLeast, atMost, check, message };
+}
+
 export interface FieldDescription {
   readonly label: string;
   readonly placeholder?: string;

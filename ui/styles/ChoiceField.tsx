@@ -1,10 +1,15 @@
 import type { ComponentChildren } from 'preact';
 import { useId } from 'preact/hooks';
+import { RequiredMark } from './NumberInputGroup';
 import { OptionRow, type OptionRowProps } from './OptionRow';
 
 interface ChoiceFieldProps<V> extends Omit<OptionRowProps<V>, 'labelledBy' | 'label'> {
   /** The caption over the options, which names them. */
   caption: string;
+  /** A red "*" after the caption, which is not part of the options' name. */
+  required?: boolean;
+  /** The options' name, where it is not the caption. */
+  label?: string;
   /** The field's classes; the shared `input-group` by default. */
   fieldClass?: string;
   captionClass?: string;
@@ -18,18 +23,22 @@ interface ChoiceFieldProps<V> extends Omit<OptionRowProps<V>, 'labelledBy' | 'la
 /** A caption and the row of options it names. */
 export function ChoiceField<V>({
   caption,
+  required,
+  label,
   fieldClass = 'input-group',
   captionClass,
   children,
   ...row
 }: ChoiceFieldProps<V>) {
   const captionId = useId();
+  const name = label ?? (required ? caption : undefined);
   return (
     <div class={fieldClass}>
       <span id={captionId} class={captionClass}>
         {caption}
+        {required && <RequiredMark />}
       </span>
-      <OptionRow {...row} labelledBy={captionId} />
+      <OptionRow {...row} labelledBy={name === undefined ? captionId : undefined} label={name} />
       {typeof children === 'function' ? children(captionId) : children}
     </div>
   );

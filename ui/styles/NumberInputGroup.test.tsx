@@ -72,4 +72,64 @@ describe('NumberInputGroup', () => {
     expect(warning).toHaveTextContent(/^数值超出常见范围，请确认单位$/);
     expect(field).toHaveAttribute('aria-describedby', warning?.id);
   });
+
+  describe('in the slim field look', () => {
+    const WEIGHT = {
+      id: 'tool-weight',
+      label: '体重',
+      placeholder: '请输入体重',
+      step: 1,
+      text: '',
+      onText: () => {},
+      look: 'field',
+      required: true,
+      unit: 'kg',
+    } as const;
+
+    it('shows the required mark and unit in its caption, but names the field without them', () => {
+      const { container } = render(<NumberInputGroup {...WEIGHT} />);
+      const root = container.firstElementChild;
+      expect(root?.className).toBe('input-field');
+      expect(container.querySelector('.input-field__label')).toHaveTextContent(/^体重\*\(kg\)$/);
+      expect(container.querySelector('.required-mark')).toHaveTextContent(/^\*$/);
+      expect(container.querySelector('.input-field__unit')).toHaveTextContent(/^\(kg\)$/);
+      const field = screen.getByRole('spinbutton', { name: '体重' });
+      expect(field).toHaveClass('input-field__input');
+      expect(field).toHaveAttribute('step', '1');
+    });
+
+    it.each<[string, { error?: string; warning?: string }, string, string]>([
+      ['an error', { error: '体重需在20-300kg之间' }, 'input-field--error', 'input-field__error'],
+      [
+        'a unit warning',
+        { warning: '数值超出常见范围，请确认单位' },
+        'input-field--warning',
+        'input-field__warning',
+      ],
+    ])(
+      'marks its root while it shows %s, and describes the field by it',
+      (_case, message, rootClass, textClass) => {
+        const { container } = render(<NumberInputGroup {...WEIGHT} text="19" {...message} />);
+        expect(container.firstElementChild?.className).toBe(`input-field ${rootClass}`);
+        const text = message.error ?? message.warning;
+        expect(screen.getByText(text!)).toHaveClass(textClass);
+        const field = screen.getByRole('spinbutton', { name: '体重' });
+        expect(field.className).toBe('input-field__input');
+        expect(field).toHaveAccessibleDescription(text);
+      },
+    );
+  });
+
+  it('lays controls beside the field on its line, and what follows under it', () => {
+    render(
+      <NumberInputGroup {...FIELD} beside={<button type="button">+10</button>}>
+        <div>20分钟</div>
+      </NumberInputGroup>,
+    );
+    const field = screen.getByRole('spinbutton', { name: FIELD.label });
+    const line = field.parentElement;
+    expect(line).toHaveClass('field-line');
+    expect(line?.textContent).toBe('+10');
+    expect(line?.nextElementSibling).toHaveTextContent(/^20分钟$/);
+  });
 });

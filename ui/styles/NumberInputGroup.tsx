@@ -1,16 +1,61 @@
+import type { ComponentChildren } from 'preact';
 import type { NumberFieldProps } from '../lib/useNumberFields';
 
+/**
+ * The class families a number field is drawn in: the shared `input-group`,
+ * which most forms restyle in their own sheet, or the slimmer `input-field`
+ * with its caption marks. The group marks the field itself while it shows a
+ * message, the field look marks its root.
+ */
+type NumberFieldLook = 'group' | 'field';
+
+type FieldState = 'error' | 'warning' | undefined;
+
+interface LookClasses {
+  root: string;
+  label?: string;
+  input?: string;
+  error: string;
+  warning: string;
+}
+
+const LOOKS: Record<NumberFieldLook, (state: FieldState) => LookClasses> = {
+  group: (state) => ({
+    root: 'input-group',
+    input: state,
+    error: 'error-text',
+    warning: 'warning-text',
+  }),
+  field: (state) => ({
+    root: state ? `input-field input-field--${state}` : 'input-field',
+    label: 'input-field__label',
+    input: 'input-field__input',
+    error: 'input-field__error',
+    warning: 'input-field__warning',
+  }),
+};
+
 interface NumberInputGroupProps extends NumberFieldProps {
+  /** The shared `input-group` look by default. */
+  look?: NumberFieldLook;
   /**
    * The id of a caption that stands elsewhere in the form, for a field that
    * shares its caption with other controls; the group then draws no label.
    */
   labelledBy?: string;
+  /** A red "*" after the caption. */
+  required?: boolean;
+  /** Written in brackets after the caption, "(kg)". */
+  unit?: string;
+  /** Controls on the field's own line, such as a unit and adjust buttons. */
+  beside?: ComponentChildren;
+  /** What follows the field in its group. */
+  children?: ComponentChildren;
 }
 
 /**
- * A labelled number field in the shared `input-group` look, with its hint,
- * its range message and its unit warning.
+ * A labelled number field, with its hint, its range message and its unit
+ * warning. The form keeps the text as typed ("0." stays "0.") and reads it.
  */
 export function NumberInputGroup({
   id,
@@ -24,47 +69,77 @@ export function NumberInputGroup({
   onText,
   error,
   warning,
+  look = 'group',
   labelledBy,
+  required,
+  unit,
+  beside,
+  children,
 }: NumberInputGroupProps) {
+  const classes = LOOKS[look](error ? 'error' : warning ? 'warning' : undefined);
   const hintId = `${id}-hint`;
   const errorId = `${id}-error`;
   const warningId = `${id}-warning`;
   const describedBy = [hint && hintId, error && errorId, warning && warningId]
     .filter(Boolean)
     .join(' ');
+  const input = (
+    <input
+      id={id}
+      type="number"
+      inputMode="decimal"
+      min={min}
+      max={max}
+      step={step}
+      placeholder={placeholder}
+      value={text}
+      class={classes.input}
+      // The caption's mark and unit are not part of the field's name.
+      aria-label={required || unit ? label : undefined}
+      aria-labelledby={labelledBy}
+      aria-invalid={error ? true : undefined}
+      aria-describedby={describedBy || undefined}
+      onInput={(event) => onText(event.currentTarget.value)}
+    />
+  );
   return (
-    <div class="input-group">
-      {labelledBy === undefined && <label for={id}>{label}</label>}
-      <input
-        id={id}
-        type="number"
-        inputMode="decimal"
-        min={min}
-        max={max}
-        step={step}
-        placeholder={placeholder}
-        value={text}
-        class={error ? 'error' : warning ? 'warning' : undefined}
-        aria-labelledby={labelledBy}
-        aria-invalid={error ? true : undefined}
-        aria-describedby={describedBy || undefined}
-        onInput={(event) => onText(event.currentTarget.value)}
-      />
+    <div class={classes.root}>
+      {labelledBy === undefined && (
+        <label for={id} class={classes.label}>
+          {label}
+          {required && <RequiredMark />}
+          {unit && <span class="input-field__unit">({unit})</span>}
+        </label>
+      )}
+      {beside === undefined ? (
+        input
+      ) : (
+        <div class="field-line">
+          {input}
+          {beside}
+        </div>
+      )}
+      {children}
       {hint && (
         <span id={hintId} class="field-hint">
           {hint}
         </span>
       )}
       {error && (
-        <span id={errorId} class="error-text">
+        <span id={errorId} class={classes.error}>
           {error}
         </span>
       )}
       {warning && (
-        <span id={warningId} class="warning-text">
+        <span id={warningId} class={classes.warning}>
           {warning}
         </span>
       )}
     </div>
   );
+}
+
+/** The red "*" after the caption of a field a result needs. */
+export function RequiredMark() {
+  return <span class="required-mark">*</span>;
 }

@@ -1,91 +1,58 @@
-import { act, fireEvent, render, screen } from '@testing-library/preact';
-import { useState } from 'preact/hooks';
+import { act, fireEvent, render, screen, within } from '@testing-library/preact';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ChartNote } from './ChartNote';
+import { ChoiceField } from './ChoiceField';
 import type { ToolEvidence } from '../lib/calculator';
 import { CollapsibleSection } from './CollapsibleSection';
 import { EvidenceSection } from './EvidenceSection';
-import { InputField } from './InputField';
 import { LevelPill } from './LevelPill';
 import { OptionRow } from './OptionRow';
 import { ResultDisplay } from './ResultDisplay';
 
-describe('InputField', () => {
-  it('labels a number field with required mark, unit and error', () => {
+describe('ChoiceField', () => {
+  const options = [
+    { value: 'male', label: '男' },
+    { value: 'female', label: '女' },
+  ];
+
+  it('marks a required caption with a red "*" that stays out of the options’ name', () => {
     const { container } = render(
-      <InputField
-        type="number"
-        label="体重"
-        unit="kg"
+      <ChoiceField
+        kind="button"
+        caption="性别"
         required
-        value={NaN}
-        onChange={() => {}}
-        min={1}
-        max={300}
-        step={0.1}
-        placeholder="请输入体重"
-        error="体重需在1-300kg之间"
-      />,
-    );
-    expect(container.firstElementChild).toHaveClass('input-field', 'input-field--error');
-    expect(container.querySelector('.input-field__label')).toHaveTextContent('体重*(kg)');
-    expect(container.querySelector('.input-field__required')).toHaveTextContent('*');
-    const field = screen.getByPlaceholderText('请输入体重');
-    expect(field).toHaveAttribute('step', '0.1');
-    expect(field).toHaveValue(null);
-    expect(screen.getByText('体重需在1-300kg之间')).toHaveClass('input-field__error');
-  });
-
-  it('reports every edit as a decimal number, NaN when not entered', () => {
-    const onChange = vi.fn();
-    render(<InputField type="number" label="年龄" value={NaN} onChange={onChange} />);
-    const field = screen.getByLabelText('年龄');
-    expect(field).toHaveAttribute('step', '1');
-    fireEvent.input(field, { target: { value: '36.5' } });
-    fireEvent.input(field, { target: { value: '' } });
-    expect(onChange.mock.calls).toEqual([[36.5], [NaN]]);
-    expect(document.querySelector('.input-field--error')).toBeNull();
-  });
-
-  it('keeps the typed text while the value follows it, and shows a value set from outside', () => {
-    function Harness() {
-      const [value, setValue] = useState(NaN);
-      return (
-        <>
-          <InputField type="number" label="剂量" value={value} onChange={setValue} />
-          <button onClick={() => setValue(12)}>set</button>
-        </>
-      );
-    }
-    render(<Harness />);
-    const field = screen.getByLabelText('剂量') as HTMLInputElement;
-    fireEvent.input(field, { target: { value: '5.0' } });
-    expect(field.value).toBe('5.0');
-    fireEvent.click(screen.getByText('set'));
-    expect(field.value).toBe('12');
-  });
-
-  it('draws options as buttons, marking the current one, and reports the chosen value', () => {
-    const onChange = vi.fn();
-    render(
-      <InputField
-        type="radio"
-        label="性别"
+        fieldClass="input-field"
+        captionClass="input-field__label"
+        options={options}
         value="female"
-        onChange={onChange}
-        options={[
-          { value: 'male', label: '男' },
-          { value: 'female', label: '女' },
-        ]}
+        onChange={() => {}}
       />,
     );
-    expect(screen.getByRole('button', { name: '女' })).toHaveClass('input-field__option--active');
-    expect(screen.getByRole('button', { name: '男' })).not.toHaveClass(
-      'input-field__option--active',
+    expect(container.querySelector('.input-field > .input-field__label')).toHaveTextContent(
+      /^性别\*$/,
     );
-    fireEvent.click(screen.getByRole('button', { name: '男' }));
-    expect(onChange).toHaveBeenCalledWith('male');
-    expect(document.querySelector('.input-field__error')).toBeNull();
+    expect(container.querySelector('.required-mark')).toHaveTextContent(/^\*$/);
+    const row = screen.getByRole('group', { name: '性别' });
+    expect(within(row).getByRole('button', { name: '女' })).toHaveAttribute('aria-pressed', 'true');
+  });
+
+  it.each<[string, boolean, string | undefined, string]>([
+    ['the caption', false, undefined, '滴系数'],
+    ['the caption without its mark', true, undefined, '滴系数'],
+    ['a name of its own', true, '滴系数*', '滴系数*'],
+  ])('names its options by %s', (_case, required, label, name) => {
+    render(
+      <ChoiceField
+        kind="button"
+        caption="滴系数"
+        required={required}
+        label={label}
+        options={options}
+        value="male"
+        onChange={() => {}}
+      />,
+    );
+    expect(screen.getByRole('group', { name })).toBeInTheDocument();
   });
 });
 

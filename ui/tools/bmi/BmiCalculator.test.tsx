@@ -54,7 +54,7 @@ describe('BmiCalculator result', () => {
     expect(section?.querySelector('.value')).toHaveTextContent(/^22\.5$/);
     expect(section?.querySelector('.unit')).toHaveTextContent(/^kg\/m²$/);
     const pill = section?.querySelector('.bmi-category');
-    expect(pill?.className).toBe('bmi-category category-正常');
+    expect(pill?.className).toBe('bmi-category severity-normal');
     expect(pill).toHaveTextContent(/^正常$/);
     expect(screen.getByText('体重正常，保持当前生活方式和饮食习惯').tagName).toBe('P');
     expect(
@@ -63,16 +63,18 @@ describe('BmiCalculator result', () => {
   });
 
   it.each([
-    ['175', '61.25', '20', '正常'],
-    ['100', '23.95', '24', '超重'],
-    ['160', '47.36', '18.5', '正常'],
-    ['180', '40', '12.3', '偏瘦'],
-    ['170', '90', '31.1', '肥胖'],
-  ])('%s cm, %s kg shows %s with class category-%s', async (h, w, value, category) => {
+    ['175', '61.25', '20', '正常', 'normal'],
+    ['100', '23.95', '24', '超重', 'moderate'],
+    ['160', '47.36', '18.5', '正常', 'normal'],
+    ['180', '40', '12.3', '偏瘦', 'mild'],
+    ['170', '90', '31.1', '肥胖', 'severe'],
+  ])('%s cm, %s kg shows %s, %s in the %s colours', async (h, w, value, category, severity) => {
     const { enter, result } = setup();
     await enter(h, w);
     expect(result()?.querySelector('.value')?.textContent).toBe(value);
-    expect(result()?.querySelector('.bmi-category')).toHaveClass(`category-${category}`);
+    const pill = result()?.querySelector('.bmi-category');
+    expect(pill).toHaveTextContent(category);
+    expect(pill).toHaveClass(`severity-${severity}`);
   });
 
   it('recomputes on every keystroke', async () => {

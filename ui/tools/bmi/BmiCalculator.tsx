@@ -1,11 +1,19 @@
-import { numberFields } from '../../lib/fields';
+import { numberFields, rangeBetween } from '../../lib/fields';
 import { formatNumber } from '../../lib/format';
+import { bandOf } from '../../lib/scoring';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
 import { ChartNote } from '../../styles/ChartNote';
+import { LevelPill } from '../../styles/LevelPill';
 import { NumberInputGroup } from '../../styles/NumberInputGroup';
 import { ToolStyle } from '../../styles/ToolStyle';
-import { bmiChartNote, calculateBmi, type BmiInput, type BmiResult } from './calculate';
+import {
+  BMI_CLASSES,
+  bmiChartNote,
+  calculateBmi,
+  type BmiInput,
+  type BmiResult,
+} from './calculate';
 import css from './bmi.css?inline';
 
 export interface BmiCalculatorProps {
@@ -21,13 +29,13 @@ const FIELDS = numberFields({
     label: '身高 (cm)',
     placeholder: '请输入身高',
     step: 0.1,
-    range: { atLeast: 50, atMost: 250, check: 'advisory', message: '身高需在50-250cm之间' },
+    range: rangeBetween({ name: '身高', atLeast: 50, atMost: 250, unit: 'cm', check: 'advisory' }),
   },
   weight: {
     label: '体重 (kg)',
     placeholder: '请输入体重',
     step: 0.1,
-    range: { atLeast: 10, atMost: 300, check: 'advisory', message: '体重需在10-300kg之间' },
+    range: rangeBetween({ name: '体重', atLeast: 10, atMost: 300, unit: 'kg', check: 'advisory' }),
   },
 });
 
@@ -51,7 +59,9 @@ export function BmiCalculator({ initialInput, onResult }: BmiCalculatorProps) {
             <span class="value">{formatNumber(result.bmi)}</span>
             <span class="unit">kg/m²</span>
           </div>
-          <span class={`bmi-category category-${result.category}`}>{result.category}</span>
+          <LevelPill class="bmi-category" severity={bandOf(BMI_CLASSES, result.bmi).severity}>
+            {result.category}
+          </LevelPill>
           <p class="interpretation">{result.interpretation}</p>
           <p class="reference">参考：{result.reference}</p>
           <ChartNote note={bmiChartNote(usable, result)} />

@@ -1,6 +1,7 @@
 import { formatNumber } from '../../lib/format';
 import { roundTo } from '../../lib/round';
 import { bandOf } from '../../lib/scoring';
+import type { Severity } from '../../lib/severity';
 
 export interface BmiInput {
   /** Body height in centimetres, greater than 0. */
@@ -26,16 +27,34 @@ export const BMI_CLASSES = [
   {
     below: 18.5,
     category: '偏瘦',
+    severity: 'mild',
     interpretation: '建议增加营养摄入，排查消耗性疾病（如甲亢、恶性肿瘤等）',
   },
-  { below: 24, category: '正常', interpretation: '体重正常，保持当前生活方式和饮食习惯' },
-  { below: 28, category: '超重', interpretation: '建议控制饮食，增加运动，预防代谢综合征' },
+  {
+    below: 24,
+    category: '正常',
+    severity: 'normal',
+    interpretation: '体重正常，保持当前生活方式和饮食习惯',
+  },
+  {
+    below: 28,
+    category: '超重',
+    severity: 'moderate',
+    interpretation: '建议控制饮食，增加运动，预防代谢综合征',
+  },
   {
     below: Infinity,
     category: '肥胖',
+    severity: 'severe',
     interpretation: '建议积极减重，评估代谢指标（血糖、血脂、血压），必要时医学干预',
   },
-] as const satisfies readonly { below: number; category: BmiCategory; interpretation: string }[];
+] as const satisfies readonly {
+  below: number;
+  category: BmiCategory;
+  /** The pill's colours. */
+  severity: Severity;
+  interpretation: string;
+}[];
 
 /** Body-mass index from two positive numbers, classified by the Chinese adult cut-offs. */
 export function calculateBmi({ height, weight }: BmiInput): BmiResult {

@@ -1,10 +1,16 @@
 import { useMemo, useState } from 'preact/hooks';
-import { numberFields, unusualValueWarning, type ValueBounds } from '../../lib/fields';
+import {
+  numberFields,
+  rangeBetween,
+  unusualValueWarning,
+  type ValueBounds,
+} from '../../lib/fields';
 import { formatNumber } from '../../lib/format';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
 import { ChartNote } from '../../styles/ChartNote';
-import { describedNumberField, InputField } from '../../styles/InputField';
+import { ChoiceField } from '../../styles/ChoiceField';
+import { NumberInputGroup } from '../../styles/NumberInputGroup';
 import { ResultDisplay } from '../../styles/ResultDisplay';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
@@ -40,13 +46,25 @@ const FIELDS = numberFields({
     label: '年龄',
     placeholder: '请输入年龄',
     step: 1,
-    range: { atLeast: 18, atMost: 120, check: 'withholding', message: '年龄需在18-120岁之间' },
+    range: rangeBetween({
+      name: '年龄',
+      atLeast: 18,
+      atMost: 120,
+      unit: '岁',
+      check: 'withholding',
+    }),
   },
   weight: {
     label: '体重',
     placeholder: '请输入体重',
     step: 1,
-    range: { atLeast: 20, atMost: 300, check: 'withholding', message: '体重需在20-300kg之间' },
+    range: rangeBetween({
+      name: '体重',
+      atLeast: 20,
+      atMost: 300,
+      unit: 'kg',
+      check: 'withholding',
+    }),
   },
   serumCreatinine: {
     label: '血肌酐',
@@ -62,7 +80,13 @@ const HEIGHT_FIELD = numberFields({
     label: '身高',
     placeholder: '用于计算理想体重',
     step: 1,
-    range: { atLeast: 100, atMost: 250, check: 'withholding', message: '身高需在100-250cm之间' },
+    range: rangeBetween({
+      name: '身高',
+      atLeast: 100,
+      atMost: 250,
+      unit: 'cm',
+      check: 'withholding',
+    }),
   },
 });
 
@@ -85,14 +109,28 @@ const WEIGHT_TYPES = [
   { value: 'ideal', label: '理想体重(IBW)' },
 ] as const satisfies readonly { value: WeightType; label: string }[];
 
+// Every choice is required, and drawn in the number fields' slim input-field look.
+const FIELD_CHOICE = {
+  kind: 'button',
+  required: true,
+  fieldClass: 'input-field',
+  captionClass: 'input-field__label',
+  class: 'input-field__options',
+  optionClass: 'input-field__option',
+  activeClass: 'input-field__option--active',
+} as const;
+
 const CREATININE_UNITS = [
   { value: 'mg/dL', label: 'mg/dL' },
   { value: 'μmol/L', label: 'μmol/L' },
 ] as const satisfies readonly { value: CreatinineUnit; label: string }[];
 
 export function CreatinineCalculator({ initialInput, onResult }: CreatinineCalculatorProps) {
-  const measures = useNumberFields(FIELDS, { given: initialInput });
-  const heightField = useNumberFields(HEIGHT_FIELD, { given: initialInput });
+  const measures = useNumberFields(FIELDS, { idPrefix: 'creatinine-', given: initialInput });
+  const heightField = useNumberFields(HEIGHT_FIELD, {
+    idPrefix: 'creatinine-',
+    given: initialInput,
+  });
   const [gender, setGender] = useState<Gender>(initialInput?.gender ?? 'male');
   const [weightType, setWeightType] = useState<WeightType>(initialInput?.weightType ?? 'actual');
   const [unit, setUnit] = useState<CreatinineUnit>(initialInput?.serumCreatinineUnit ?? 'mg/dL');
@@ -131,40 +169,48 @@ export function CreatinineCalculator({ initialInput, onResult }: CreatinineCalcu
   return (
     <div class="creatinine-calculator">
       <ToolStyle css={css} />
-      <InputField {...describedNumberField(measures, 'age', '岁')} />
-      <InputField
-        type="radio"
-        label="性别"
-        required
+      <NumberInputGroup {...measures.field('age')} look="field" required unit="岁" />
+      <ChoiceField
+        {...FIELD_CHOICE}
+        caption="性别"
         options={GENDERS}
         value={gender}
         onChange={setGender}
       />
-      <InputField
-        type="radio"
-        label="体重类型"
-        required
+      <ChoiceField
+        {...FIELD_CHOICE}
+        caption="体重类型"
         options={WEIGHT_TYPES}
         value={weightType}
         onChange={setWeightType}
       />
-      <InputField
-        {...describedNumberField(measures, 'weight', 'kg')}
+      <NumberInputGroup
+        {...measures.field('weight')}
         {...(ideal ? REFERENCE_WEIGHT : {})}
+        look="field"
+        required
+        unit="kg"
       />
       {/* Hidden rather than removed, so the height keeps its text as typed. */}
       <div class="creatinine-height" hidden={!ideal}>
-        <InputField {...describedNumberField(heightField, 'height', 'cm')} error={heightError} />
+        <NumberInputGroup
+          {...heightField.field('height')}
+          error={heightError}
+          look="field"
+          required
+          unit="cm"
+        />
       </div>
-      <InputField
-        {...describedNumberField(measures, 'serumCreatinine')}
+      <NumberInputGroup
+        {...measures.field('serumCreatinine')}
         error={creatinineError}
         warning={creatinineWarning}
-      />
-      <InputField
-        type="radio"
-        label="血肌酐单位"
+        look="field"
         required
+      />
+      <ChoiceField
+        {...FIELD_CHOICE}
+        caption="血肌酐单位"
         options={CREATININE_UNITS}
         value={unit}
         onChange={setUnit}

@@ -2,7 +2,7 @@ import { useMemo, useState } from 'preact/hooks';
 import { utcMidnight } from '../../lib/calendarDate';
 import { useResult } from '../../lib/useResult';
 import { ChartNote } from '../../styles/ChartNote';
-import { OptionRow } from '../../styles/OptionRow';
+import { ChoiceField } from '../../styles/ChoiceField';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculateDays,
@@ -22,7 +22,6 @@ export interface DaysCalculatorProps {
 }
 
 const RULE_OPTIONS = COUNTING_RULES.map(({ key, name }) => ({ value: key, label: name }));
-const RULE_CAPTION_ID = 'days-rule-caption';
 
 export function DaysCalculator({ initialInput, onResult }: DaysCalculatorProps) {
   const [admissionDate, setAdmissionDate] = useState(initialInput?.admissionDate ?? '');
@@ -58,18 +57,14 @@ export function DaysCalculator({ initialInput, onResult }: DaysCalculatorProps) 
       <div class="input-section">
         {dateField('days-admission', '入院日期', admissionDate, setAdmissionDate)}
         {dateField('days-discharge', '出院日期', dischargeDate, setDischargeDate)}
-        <div class="input-group">
-          <span id={RULE_CAPTION_ID} class="days-caption">
-            计算方式
-          </span>
-          <OptionRow
-            kind="button"
-            labelledBy={RULE_CAPTION_ID}
-            options={RULE_OPTIONS}
-            value={calculationType}
-            onChange={setCalculationType}
-          />
-        </div>
+        <ChoiceField
+          kind="button"
+          caption="计算方式"
+          captionClass="days-caption"
+          options={RULE_OPTIONS}
+          value={calculationType}
+          onChange={setCalculationType}
+        />
       </div>
       {input && result && (
         <div class="result-section">

@@ -1,11 +1,11 @@
-import { useId, useMemo, useState } from 'preact/hooks';
+import { useMemo, useState } from 'preact/hooks';
 import { numberFields } from '../../lib/fields';
 import { formatNumber } from '../../lib/format';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
 import { ChartNote } from '../../styles/ChartNote';
-import { describedNumberField, InputField } from '../../styles/InputField';
-import { OptionRow } from '../../styles/OptionRow';
+import { ChoiceField } from '../../styles/ChoiceField';
+import { NumberInputGroup } from '../../styles/NumberInputGroup';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   adjustDuration,
@@ -55,7 +55,6 @@ export function DripCalculator({ initialInput, onResult }: DripCalculatorProps) 
   const [dripFactor, setDripFactor] = useState<DripFactor>(
     initialInput?.dripFactor ?? DEFAULT_DRIP_FACTOR,
   );
-  const factorCaption = useId();
 
   const values = fields.input;
   const input = useMemo<DripInput | undefined>(
@@ -71,47 +70,36 @@ export function DripCalculator({ initialInput, onResult }: DripCalculatorProps) 
     <div class="drip-calculator">
       <ToolStyle css={css} />
       <div class="input-section">
-        <InputField {...describedNumberField(fields, 'volume', 'mL')} />
-        <div class="input-group">
-          <span id={factorCaption} class="drip-caption">
-            滴系数<span class="drip-required">*</span>
-          </span>
-          <OptionRow
-            kind="button"
-            labelledBy={factorCaption}
-            options={dripFactorOptions}
-            value={dripFactor}
-            onChange={setDripFactor}
-            class="drip-factor-grid"
-            optionClass="drip-factor-btn"
-          />
-        </div>
-        <div class="input-group">
-          <label for={duration.id} class="drip-caption">
-            {duration.label}
-          </label>
-          <div class="time-input-inline">
-            <input
-              id={duration.id}
-              class="time-input"
-              type="number"
-              inputMode="decimal"
-              min={duration.min}
-              max={duration.max}
-              placeholder={duration.placeholder}
-              value={duration.text}
-              onInput={(event) => duration.onText(event.currentTarget.value)}
-            />
-            <span class="time-unit">分钟</span>
-            <button type="button" class="time-adjust-btn" onClick={() => adjust(-1)}>
-              -10
-            </button>
-            <button type="button" class="time-adjust-btn" onClick={() => adjust(1)}>
-              +10
-            </button>
-          </div>
+        <NumberInputGroup {...fields.field('volume')} look="field" required unit="mL" />
+        <ChoiceField
+          kind="button"
+          caption="滴系数"
+          required
+          // Named with its mark, as it always has been.
+          label="滴系数*"
+          captionClass="drip-caption"
+          options={dripFactorOptions}
+          value={dripFactor}
+          onChange={setDripFactor}
+          class="drip-factor-grid"
+          optionClass="drip-factor-btn"
+        />
+        <NumberInputGroup
+          {...duration}
+          beside={
+            <>
+              <span class="time-unit">分钟</span>
+              <button type="button" class="time-adjust-btn" onClick={() => adjust(-1)}>
+                -10
+              </button>
+              <button type="button" class="time-adjust-btn" onClick={() => adjust(1)}>
+                +10
+              </button>
+            </>
+          }
+        >
           <div class="time-display">{durationInWords(duration.text)}</div>
-        </div>
+        </NumberInputGroup>
       </div>
       {input && result && <DripResultSection input={input} result={result} />}
     </div>

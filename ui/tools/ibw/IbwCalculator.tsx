@@ -4,8 +4,8 @@ import { formatNumber } from '../../lib/format';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { allFinite } from '../../lib/useResult';
 import { ChartNote } from '../../styles/ChartNote';
+import { ChoiceField } from '../../styles/ChoiceField';
 import { NumberInputGroup } from '../../styles/NumberInputGroup';
-import { OptionRow } from '../../styles/OptionRow';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   calculateIbw,
@@ -34,7 +34,6 @@ const SEXES = [
   { value: true, label: '男' },
   { value: false, label: '女' },
 ];
-const SEX_CAPTION_ID = 'ibw-sex-caption';
 
 interface Shown {
   input: IbwInput;
@@ -64,20 +63,16 @@ export function IbwCalculator({ initialInput, onResult }: IbwCalculatorProps) {
     <div class="ibw-calculator">
       <ToolStyle css={css} />
       <div class="input-section">
-        <div class="input-group">
-          <span id={SEX_CAPTION_ID} class="ibw-caption">
-            性别
-          </span>
-          <OptionRow
-            kind="button"
-            labelledBy={SEX_CAPTION_ID}
-            options={SEXES}
-            value={male}
-            onChange={setMale}
-            class="gender-toggle"
-            optionClass="gender-toggle__option"
-          />
-        </div>
+        <ChoiceField
+          kind="button"
+          caption="性别"
+          captionClass="ibw-caption"
+          options={SEXES}
+          value={male}
+          onChange={setMale}
+          class="gender-toggle"
+          optionClass="gender-toggle__option"
+        />
         <div class="input-row">
           <NumberInputGroup {...fields.field('height')} />
           <NumberInputGroup {...fields.field('weight')} />

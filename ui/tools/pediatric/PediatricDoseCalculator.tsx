@@ -4,6 +4,7 @@ import { formatFixed, formatNumber } from '../../lib/format';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
 import { ChartNote } from '../../styles/ChartNote';
+import { ChoiceField } from '../../styles/ChoiceField';
 import { NumberInputGroup } from '../../styles/NumberInputGroup';
 import { OptionRow } from '../../styles/OptionRow';
 import { ToolStyle } from '../../styles/ToolStyle';
@@ -37,8 +38,6 @@ const FIELDS = numberFields({
   // The caption adds the unit of the chosen method.
   dose: { label: '每日剂量', placeholder: '输入剂量', step: 0.1, range: ABOVE_ZERO },
 });
-
-const FREQUENCY_CAPTION_ID = 'pediatric-frequency-caption';
 
 export function PediatricDoseCalculator({ initialInput, onResult }: PediatricDoseCalculatorProps) {
   const fields = useNumberFields(FIELDS, { idPrefix: 'pediatric-', given: initialInput });
@@ -80,20 +79,16 @@ export function PediatricDoseCalculator({ initialInput, onResult }: PediatricDos
           {...fields.field('dose')}
           label={`每日剂量 (${DAILY_DOSE_UNITS[method]})`}
         />
-        <div class="input-group">
-          <span id={FREQUENCY_CAPTION_ID} class="pediatric-caption">
-            每日次数
-          </span>
-          <OptionRow
-            kind="button"
-            labelledBy={FREQUENCY_CAPTION_ID}
-            options={DOSE_FREQUENCIES}
-            value={frequency}
-            onChange={setFrequency}
-            class="frequency-options"
-            optionClass="freq-btn"
-          />
-        </div>
+        <ChoiceField
+          kind="button"
+          caption="每日次数"
+          captionClass="pediatric-caption"
+          options={DOSE_FREQUENCIES}
+          value={frequency}
+          onChange={setFrequency}
+          class="frequency-options"
+          optionClass="freq-btn"
+        />
       </div>
       {area !== undefined && Number.isFinite(area) && (
         <div class="bsa-info">
