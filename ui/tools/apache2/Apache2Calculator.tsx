@@ -1,6 +1,6 @@
 import type { ComponentChildren } from 'preact';
 import { useMemo, useState } from 'preact/hooks';
-import { numberFields, type FieldTexts } from '../../lib/fields';
+import { numberFields, rangeBetween, type FieldTexts } from '../../lib/fields';
 import { formatNumber } from '../../lib/format';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
@@ -37,42 +37,73 @@ const FIELDS = numberFields({
     placeholder: '0-120',
     step: 1,
     whole: true,
-    range: { atLeast: 0, atMost: 120, check: 'withholding', message: '年龄需在0-120岁之间' },
+    range: rangeBetween({
+      name: '年龄',
+      atLeast: 0,
+      atMost: 120,
+      unit: '岁',
+      check: 'withholding',
+    }),
   },
   temperature: {
     label: '体温 (°C) *',
     placeholder: '36-38',
     step: 0.1,
-    range: { atLeast: 20, atMost: 45, check: 'withholding', message: '体温需在20-45°C之间' },
+    range: rangeBetween({
+      name: '体温',
+      atLeast: 20,
+      atMost: 45,
+      unit: '°C',
+      check: 'withholding',
+    }),
   },
   heartRate: {
     label: '心率 (次/分) *',
     placeholder: '60-100',
     step: 1,
-    range: { atLeast: 0, atMost: 300, check: 'withholding', message: '心率需在0-300次/分之间' },
+    range: rangeBetween({
+      name: '心率',
+      atLeast: 0,
+      atMost: 300,
+      unit: '次/分',
+      check: 'withholding',
+    }),
   },
   systolicBP: {
     label: '收缩压 (mmHg) *',
     placeholder: '90-140',
     step: 1,
-    range: { atLeast: 0, atMost: 300, check: 'withholding', message: '收缩压需在0-300mmHg之间' },
+    range: rangeBetween({
+      name: '收缩压',
+      atLeast: 0,
+      atMost: 300,
+      unit: 'mmHg',
+      check: 'withholding',
+    }),
   },
   diastolicBP: {
     label: '舒张压 (mmHg) *',
     placeholder: '60-90',
     step: 1,
-    range: { atLeast: 0, atMost: 200, check: 'withholding', message: '舒张压需在0-200mmHg之间' },
+    range: rangeBetween({
+      name: '舒张压',
+      atLeast: 0,
+      atMost: 200,
+      unit: 'mmHg',
+      check: 'withholding',
+    }),
   },
   respiratoryRate: {
     label: '呼吸频率 (次/分) *',
     placeholder: '12-24',
     step: 1,
-    range: {
+    range: rangeBetween({
+      name: '呼吸频率',
       atLeast: 0,
       atMost: 100,
+      unit: '次/分',
       check: 'withholding',
-      message: '呼吸频率需在0-100次/分之间',
-    },
+    }),
   },
   fio2: {
     label: 'FiO₂ (0-1) *',
@@ -80,13 +111,19 @@ const FIELDS = numberFields({
     placeholder: '0.21',
     step: 0.01,
     initial: '0.21',
-    range: { atLeast: 0, atMost: 1, check: 'withholding', message: 'FiO2需在0-1之间' },
+    range: rangeBetween({ name: 'FiO2', atLeast: 0, atMost: 1, check: 'withholding' }),
   },
   pao2: {
     label: 'PaO₂ (mmHg) *',
     placeholder: '80-100',
     step: 1,
-    range: { atLeast: 0, atMost: 800, check: 'withholding', message: 'PaO2需在0-800mmHg之间' },
+    range: rangeBetween({
+      name: 'PaO2',
+      atLeast: 0,
+      atMost: 800,
+      unit: 'mmHg',
+      check: 'withholding',
+    }),
     // An arterial PaO₂ under 20 mmHg is hardly survivable: most often a value in kPa.
     usual: { atLeast: 20 },
   },
@@ -94,42 +131,67 @@ const FIELDS = numberFields({
     label: '动脉血pH *',
     placeholder: '7.35-7.45',
     step: 0.01,
-    range: { atLeast: 6.5, atMost: 8.5, check: 'withholding', message: 'pH需在6.5-8.5之间' },
+    range: rangeBetween({ name: 'pH', atLeast: 6.5, atMost: 8.5, check: 'withholding' }),
   },
   sodium: {
     label: '血钠 (mEq/L) *',
     placeholder: '135-145',
     step: 1,
-    range: { atLeast: 50, atMost: 250, check: 'withholding', message: '血钠需在50-250mEq/L之间' },
+    range: rangeBetween({
+      name: '血钠',
+      atLeast: 50,
+      atMost: 250,
+      unit: 'mEq/L',
+      check: 'withholding',
+    }),
   },
   potassium: {
     label: '血钾 (mEq/L) *',
     placeholder: '3.5-5.0',
     step: 0.1,
-    range: { atLeast: 1, atMost: 10, check: 'withholding', message: '血钾需在1-10mEq/L之间' },
+    range: rangeBetween({
+      name: '血钾',
+      atLeast: 1,
+      atMost: 10,
+      unit: 'mEq/L',
+      check: 'withholding',
+    }),
   },
   creatinine: {
     label: '肌酐 (mg/dL) *',
     placeholder: '0.6-1.2',
     step: 0.1,
-    range: { atLeast: 0.1, atMost: 15, check: 'withholding', message: '肌酐需在0.1-15mg/dL之间' },
+    range: rangeBetween({
+      name: '肌酐',
+      atLeast: 0.1,
+      atMost: 15,
+      unit: 'mg/dL',
+      check: 'withholding',
+    }),
   },
   hematocrit: {
     label: '红细胞压积 (%) *',
     placeholder: '36-46',
     step: 1,
-    range: { atLeast: 5, atMost: 80, check: 'withholding', message: '红细胞压积需在5-80%之间' },
+    range: rangeBetween({
+      name: '红细胞压积',
+      atLeast: 5,
+      atMost: 80,
+      unit: '%',
+      check: 'withholding',
+    }),
   },
   wbc: {
     label: '白细胞 (×10³/mm³) *',
     placeholder: '4-10',
     step: 0.1,
-    range: {
+    range: rangeBetween({
+      name: '白细胞',
       atLeast: 0.1,
       atMost: 100,
+      unit: '×10³/mm³',
       check: 'withholding',
-      message: '白细胞需在0.1-100×10³/mm³之间',
-    },
+    }),
   },
   gcs: {
     label: 'GCS评分 (3-15) *',
@@ -138,7 +200,7 @@ const FIELDS = numberFields({
     step: 1,
     whole: true,
     initial: '15',
-    range: { atLeast: 3, atMost: 15, check: 'withholding', message: 'GCS需在3-15分之间' },
+    range: rangeBetween({ name: 'GCS', atLeast: 3, atMost: 15, unit: '分', check: 'withholding' }),
   },
 });
 
