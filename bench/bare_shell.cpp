@@ -2,7 +2,7 @@
 // real shell (its own website-data profile, a secure custom scheme, 800 × 600)
 // showing one paragraph in the same fonts as the home screen (Latin, regular
 // and bold CJK, a colour emoji), and reporting its first frame the way the
-// real page does.
+// real shell's probe does in the real page.
 // With --host-settings it also takes the real shell's engine settings (CPU
 // painting, document-viewer cache model), so the bench can tell the page's own
 // cost from what those settings save. With --input it shows a bare focused
@@ -21,8 +21,8 @@ namespace {
 constexpr const char* kScheme = "bare";
 constexpr const char* kIdentifier = "com.brellik.quorvex-bare";
 
-// Both pages mark their first frame as ui/main.tsx does: two nested
-// animation frames after the content is in the document.
+// Both pages mark their first frame as the real shell's first-frame probe
+// does: two nested animation frames after the content is in the document.
 std::string page_with(std::string_view body, std::string_view script) {
   return std::string(R"(<!doctype html>
 <html lang="zh-CN">

@@ -5,10 +5,12 @@
 // itself costs; the bare window as the engine comes is shown beside it.
 //
 // Start → painted: the bench reads its own epoch clock just before it spawns
-// the process; the page, two animation frames after its content is in the
-// document, posts performance.timeOrigin + performance.now() (also epoch
-// based) to its host, which logs it on stdout (G_MESSAGES_DEBUG=quorvex).
-// All windows are started plainly, without WebDriver, and report the same way.
+// the process; two animation frames after the page's content is in the
+// document, a probe posts performance.timeOrigin + performance.now() (also
+// epoch based) to the host, which logs it on stdout (G_MESSAGES_DEBUG=quorvex).
+// The real page carries no probe: the real shell puts one in when started with
+// QUORVEX_FIRST_FRAME_PROBE set; the bare window's page has its own. All
+// windows are started plainly, without WebDriver, and report the same way.
 //
 // Memory: the proportional set size (PSS, /proc/PID/smaps_rollup) of the host
 // and of its web and network processes, a settle time after the first frame.
@@ -88,6 +90,7 @@ async function startOnce(name: ShellName, xdgRoot: string): Promise<Run> {
     XDG_CACHE_HOME: path.join(xdgRoot, 'cache'),
     XDG_CONFIG_HOME: path.join(xdgRoot, 'config'),
     G_MESSAGES_DEBUG: 'quorvex',
+    QUORVEX_FIRST_FRAME_PROBE: '1',
   };
   const startEpochMs = epochNow();
   const child = spawn(shells[name].program, shells[name].args, {

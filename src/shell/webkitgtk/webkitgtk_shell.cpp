@@ -27,6 +27,18 @@ namespace {
 // window.webkit.messageHandlers.quorvex.postMessage({cmd, args}).
 constexpr const char* kMessageHandler = "quorvex";
 
+// For the start-up bench only: with QUORVEX_FIRST_FRAME_PROBE set, every page
+// gets a probe that posts the epoch time of its first frame, two animation
+// frames after its scripts have drawn it; the host logs it as "first frame
+// at", shown with G_MESSAGES_DEBUG=quorvex. A user's window runs no probe.
+constexpr const char* kFirstFrameProbeVariable = "QUORVEX_FIRST_FRAME_PROBE";
+constexpr const char* kFirstFrameProbe = R"(
+  addEventListener('DOMContentLoaded', () =>
+    requestAnimationFrame(() =>
+      requestAnimationFrame(() =>
+        window.webkit.messageHandlers.firstFrame.postMessage(
+          performance.timeOrigin + performance.now()))));)";
+
 template <typename T>
 struct GObjectUnref {
   void operator()(T* object) const { g_object_unref(object); }
@@ -50,6 +62,15 @@ void apply_color_scheme(GSettings* desktop) {
 
 void color_scheme_changed(GSettings* desktop, gchar*, gpointer) {
   guarded("following the desktop's colour scheme", [&] { apply_color_scheme(desktop); });
+}
+
+// Runs `source` in the top frame of every page, before the page's own scripts.
+void add_document_start_script(WebKitUserContentManager* content, std::string_view source) {
+  WebKitUserScript* script =
+      webkit_user_script_new(std::string(source).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
 }
 
 // The settings object to keep alive while following, or none without the schema.
@@ -151,21 +172,18 @@ class WebKitGtkShell final : public DesktopShell {
 
     GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
     for (const auto source : context.document_start_scripts) {
-      WebKitUserScript* script =
-          webkit_user_script_new(std::string(source).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-      webkit_user_content_manager_add_script(content.get(), script);
-      webkit_user_script_unref(script);
+      add_document_start_script(content.get(), source);
     }
     webkit_user_content_manager_register_script_message_handler_with_reply(
         content.get(), kMessageHandler, nullptr);
     g_signal_connect(content.get(), "script-message-with-reply-received::quorvex",
                      G_CALLBACK(&answer_command), this);
-    // The page posts the time of its first frame; shown with
-    // G_MESSAGES_DEBUG=quorvex, and read by the start-up bench.
-    webkit_user_content_manager_register_script_message_handler(content.get(), "firstFrame");
-    g_signal_connect(content.get(), "script-message-received::firstFrame",
-                     G_CALLBACK(&report_first_frame), nullptr);
+    if (g_getenv(kFirstFrameProbeVariable) != nullptr) {
+      add_document_start_script(content.get(), kFirstFrameProbe);
+      webkit_user_content_manager_register_script_message_handler(content.get(), "firstFrame");
+      g_signal_connect(content.get(), "script-message-received::firstFrame",
+                       G_CALLBACK(&report_first_frame), nullptr);
+    }
 
     // The pages are static forms, which the CPU paints in a few milliseconds.
     // GPU compositing first sets up a GL context and loads the driver into the
