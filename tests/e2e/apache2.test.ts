@@ -11,7 +11,7 @@ test('a full set of readings shows the score card, and one value out of range wi
   await expect(page).toHaveURL(/\/calc\/apache2$/);
   const form = page.locator('.apache2-calculator');
   const result = form.locator('.score-result');
-  const badges = form.locator('.apache2-section__badge');
+  const badges = form.locator('.collapsible__badge');
   await expect(result).toHaveCount(0);
   await expect(badges).toHaveText(['—', '—', '—', '—', 'GCS 15']);
 
@@ -71,7 +71,7 @@ test('a collapsed section keeps its fields and turns its arrow', async ({ page }
   const header = page.getByRole('button', { name: /^氧合状态/ });
   await header.click();
   await expect(page.locator('#apache2-pao2')).toBeHidden();
-  await expect(header.locator('.apache2-section__arrow')).toHaveCSS(
+  await expect(header.locator('.collapsible__arrow')).toHaveCSS(
     'transform',
     'matrix(0, -1, 1, 0, 0, 0)',
   );

@@ -90,13 +90,10 @@ for (const theme of themes) {
     const pill = form.locator('.score-result__level');
     await expect(pill).toHaveText('正常');
 
-    const section = form.locator('.sofa-section').first();
+    const section = form.locator('.collapsible').first();
     expect((await colours(section)).background).toBe(grounds[theme].card);
-    await expectReadable(section.locator('.sofa-section__header'));
-    await expectReadable(
-      form.locator('.sofa-section__badge').first(),
-      theme === 'dark' ? 4.5 : 2.9,
-    );
+    await expectReadable(section.locator('.collapsible__header'));
+    await expectReadable(form.locator('.collapsible__badge').first(), theme === 'dark' ? 4.5 : 2.9);
     await expectReadable(form.locator('#sofa-pao2'));
     await expectReadable(pill);
     expect((await colours(pill)).background).toBe(theme === 'dark' ? '#14532d' : '#dcfce7');

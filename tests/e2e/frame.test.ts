@@ -54,19 +54,19 @@ test('the evidence under a form opens on a click and names where the tool depart
   await expect(page.locator('.calc-page__content > *')).toHaveClass([
     'calc-page__desc',
     'sofa-calculator',
-    'evidence evidence--collapsed',
+    'collapsible evidence collapsible--collapsed',
     'calc-page__disclaimer',
   ]);
   await expect(header).toHaveAttribute('aria-expanded', 'false');
-  await expect(evidence.locator('.evidence__badge')).toHaveText(/^与原始量表有\d+处差异$/);
-  await expect(evidence.locator('.evidence__body')).toBeHidden();
+  await expect(evidence.locator('.collapsible__badge')).toHaveText(/^与原始量表有\d+处差异$/);
+  await expect(evidence.locator('.collapsible__body')).toBeHidden();
 
   await header.click();
-  await expect(evidence.locator('.evidence__body')).toBeVisible();
+  await expect(evidence.locator('.collapsible__body')).toBeVisible();
   await expect(evidence.locator('.evidence__heading')).toHaveText([
     '文献来源',
     '适用范围',
     '与原始量表的差异',
   ]);
-  await expect(evidence.locator('.evidence__body')).toContainText('Intensive Care Med. 1996');
+  await expect(evidence.locator('.collapsible__body')).toContainText('Intensive Care Med. 1996');
 });

@@ -23,13 +23,13 @@ test('three ticked items give the high bleeding class', async ({ page }) => {
   await expect(form.locator('.score-result__reference')).toHaveText(
     '参考：HAS-BLED Score - Pisters et al., Chest 2010',
   );
-  // The checkboxes sit inside .input-group cards and must not take the text-field look.
+  // The checkboxes sit in checklist cards and keep their native look, not a text field's.
   await expect(renal).toHaveCSS('appearance', 'auto');
   await expect(renal).toHaveCSS('width', '20px');
 
   // One click each, on the row text, on the card and on the box, ticks each box once.
   await form.getByText('H - 高血压（收缩压>160mmHg或控制不佳）(+1)').click();
-  await form.locator('.input-group', { hasText: 'E - 老年（≥65岁）(+1)' }).click();
+  await form.locator('.checklist__item', { hasText: 'E - 老年（≥65岁）(+1)' }).click();
   await expect(score).toHaveText('2');
   await expect(badge).toHaveText('低出血风险');
 

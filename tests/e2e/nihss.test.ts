@@ -21,8 +21,8 @@ async function expectPair(locator: Locator, [background, text]: string[]) {
 function nihssForm(page: Page) {
   const form = page.locator('.nihss-calculator');
   const section = (title: string) =>
-    form.locator('.nihss-section').filter({
-      has: page.locator('.nihss-section__name', { hasText: new RegExp(`^${title}$`) }),
+    form.locator('.collapsible').filter({
+      has: page.locator('.nihss-item__name', { hasText: new RegExp(`^${title}$`) }),
     });
   const option = (title: string, value: number) =>
     section(title).locator('.nihss-option').nth(value);
@@ -49,10 +49,10 @@ test('a stroke examination totals its items, grades them and paints each level',
   const severity = result.locator('.score-result__level');
   const tiles = result.locator('.nihss-breakdown__value');
   const arm = section('左侧上肢');
-  const armScore = arm.locator('.nihss-section__badge');
+  const armScore = arm.locator('.collapsible__badge');
 
   // On opening: every item on A, no deficit.
-  await expect(form.locator('.nihss-section')).toHaveCount(15);
+  await expect(form.locator('.collapsible')).toHaveCount(15);
   await expect(form).toHaveCSS('max-width', '800px');
   await expect(form.locator('.nihss-intro')).toHaveCSS('background-color', OPEN_HEADER);
   await expect(total).toHaveText('0');
@@ -66,7 +66,7 @@ test('a stroke examination totals its items, grades them and paints each level',
   await expectPair(severity, NORMAL);
   await expect(armScore).toHaveText('0/4');
   await expect(armScore).toHaveCSS('color', GREY);
-  await expect(arm.locator('.nihss-section__header')).toHaveCSS('background-color', OPEN_HEADER);
+  await expect(arm.locator('.collapsible__header')).toHaveCSS('background-color', OPEN_HEADER);
   await expect(option('左侧上肢', 0)).toHaveCSS('background-image', CHOSEN);
   await expect(option('左侧上肢', 0).locator('.nihss-option__key')).toHaveText('A');
   await expect(result.locator('.score-result__reference')).toHaveText(
@@ -92,11 +92,11 @@ test('a stroke examination totals its items, grades them and paints each level',
   await expect(option('左侧上肢', 0).locator('.nihss-option__key')).toHaveCSS('font-size', '20px');
 
   // A collapsed section keeps its score, in its header and in the total.
-  const header = arm.locator('.nihss-section__header');
+  const header = arm.locator('.collapsible__header');
   await header.click();
   await expect(option('左侧上肢', 3)).toBeHidden();
   await expect(header).toHaveCSS('background-color', CLOSED_HEADER);
-  await expect(arm.locator('.nihss-section__arrow')).toHaveText('▼');
+  await expect(arm.locator('.collapsible__arrow')).toHaveText('▼');
   await expect(armScore).toHaveText('3/4');
   await expect(armScore).toHaveCSS('color', BLUE);
 

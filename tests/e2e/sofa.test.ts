@@ -21,7 +21,7 @@ test('entering an assessment shows the score card, and failing organs raise it',
   await expect(page).toHaveURL(/\/calc\/sofa$/);
   const form = page.locator('.sofa-calculator');
   const result = form.locator('.score-result');
-  const badges = form.locator('.sofa-section__badge');
+  const badges = form.locator('.collapsible__badge');
   const total = result.locator('.score-result__score');
   const pill = result.locator('.score-result__level');
 

@@ -39,10 +39,10 @@ test('DVT findings give the high class; PE keeps its own ticks and scores in hal
   await expect(result.locator('.score-result__reference')).toHaveText(
     '参考：Wells PS, et al. (1997, 1998, 2000)',
   );
-  const alternative = form.locator('.item-list:not([hidden]) .checkbox-label.negative');
+  const alternative = form.locator('.checklist:not([hidden]) .checkbox-label.negative');
   await expect(alternative).toHaveText('其他诊断可能性≥DVT (-2)');
   await expect(alternative).toHaveCSS('color', 'rgb(102, 102, 102)');
-  // The box sits in an .input-group card and keeps its native look.
+  // The box sits in a checklist card and keeps its native look.
   await expect(swelling).toHaveCSS('appearance', 'auto');
   await expect(swelling).toHaveCSS('accent-color', 'rgb(25, 118, 210)');
 
@@ -52,7 +52,7 @@ test('DVT findings give the high class; PE keeps its own ticks and scores in hal
   await expect(badge).toHaveText('中度可能');
   await expect(badge).toHaveCSS('background-color', 'rgb(255, 237, 213)');
   await expect(badge).toHaveCSS('color', 'rgb(194, 65, 12)');
-  await form.locator('.input-group', { hasText: '凹陷性水肿 (+1)' }).click();
+  await form.locator('.checklist__item', { hasText: '凹陷性水肿 (+1)' }).click();
   await swelling.click();
   await expect(score).toHaveText('3');
   await expect(badge).toHaveText('高度可能');
@@ -70,7 +70,7 @@ test('DVT findings give the high class; PE keeps its own ticks and scores in hal
   await peButton.click();
   await expect(peButton).toHaveCSS('background-color', 'rgb(25, 118, 210)');
   await expect(dvtButton).toHaveCSS('background-color', 'rgb(255, 255, 255)');
-  await expect(form.locator('.item-list:not([hidden]) .checkbox-label')).toHaveCount(7);
+  await expect(form.locator('.checklist:not([hidden]) .checkbox-label')).toHaveCount(7);
   await expect(score).toHaveText('0');
   await form.getByText('心率>100次/分 (+1.5)').click();
   await expect(score).toHaveText('1.5');

@@ -51,7 +51,7 @@ describe('CalculatorPage for a registered tool', () => {
     expect(parts).toEqual([
       'calc-page__desc',
       'bmi-calculator',
-      'evidence evidence--collapsed',
+      'collapsible evidence collapsible--collapsed',
       'calc-page__disclaimer',
     ]);
     expect(content?.children[0]).toHaveTextContent(/^身体质量指数评估$/);
@@ -74,11 +74,11 @@ describe('CalculatorPage for a registered tool', () => {
     const header = await screen.findByRole('button', { name: /依据与说明/ }, { timeout: 15_000 });
     const { evidence } = getCalculatorById('sofa')!.loaded()!;
     expect(header).toHaveAttribute('aria-expanded', 'false');
-    expect(container.querySelector('.evidence__badge')).toHaveTextContent(
+    expect(container.querySelector('.evidence .collapsible__badge')).toHaveTextContent(
       `与原始量表有${evidence.departures.length}处差异`,
     );
     await userEvent.click(header);
-    const body = container.querySelector('.evidence__body') as HTMLElement;
+    const body = container.querySelector('.evidence .collapsible__body') as HTMLElement;
     expect(body).toBeVisible();
     expect(body).toHaveTextContent(evidence.sources[0]);
     expect(body).toHaveTextContent(evidence.purpose);

@@ -16,7 +16,8 @@ interface CheckboxRowProps {
  * A clickable row (`checkbox-label`) of a checkbox and its text. The label
  * wraps the box, so the browser forwards a click anywhere on the row to the
  * box and the box's own change handler is the only one: a second handler on
- * the row would toggle the box back on the same click.
+ * the row would toggle the box back on the same click. The row's look is
+ * the global sheet's; `checklist__item` cards hold one row each.
  */
 export function CheckboxRow({ checked, onChange, children, id, class: extra }: CheckboxRowProps) {
   return (

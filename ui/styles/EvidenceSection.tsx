@@ -12,10 +12,10 @@ export function EvidenceSection({ evidence }: { evidence: ToolEvidence }) {
   const { sources, purpose, departures } = evidence;
   return (
     <CollapsibleSection
-      block="evidence"
+      class="evidence"
       title="依据与说明"
       badge={departures.length > 0 ? `与原始量表有${departures.length}处差异` : ''}
-      badgeClass={departures.length > 0 ? 'evidence__badge--departs' : undefined}
+      badgeClass={departures.length > 0 ? 'evidence__departs' : undefined}
       arrows={ARROWS}
       startCollapsed
     >

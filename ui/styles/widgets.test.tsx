@@ -185,42 +185,55 @@ describe('OptionRow', () => {
 });
 
 describe('CollapsibleSection', () => {
-  it('names its parts after its block, folds its body away and keeps what was typed', () => {
+  it('names its parts with the shared classes, folds its body away and keeps what was typed', () => {
     const { container } = render(
-      <CollapsibleSection block="nihss-item" title="意识水平" badge="1/3" badgeClass="has-value">
+      <CollapsibleSection class="extra" title="意识水平" badge="1/3" badgeClass="has-value">
         <input aria-label="field" />
       </CollapsibleSection>,
     );
     const section = container.firstElementChild!;
     const header = screen.getByRole('button', { name: /意识水平/ });
-    expect(section).toHaveClass('nihss-item');
-    expect(header).toHaveClass('nihss-item__header');
+    expect(section.className).toBe('collapsible extra');
+    expect(header).toHaveClass('collapsible__header');
     expect(header).toHaveAttribute('aria-expanded', 'true');
-    expect(container.querySelector('.nihss-item__badge')).toHaveClass('has-value');
-    expect(container.querySelector('.nihss-item__badge')).toHaveTextContent('1/3');
+    expect(container.querySelector('.collapsible__title')).toHaveTextContent('意识水平');
+    expect(container.querySelector('.collapsible__badge')).toHaveClass('has-value');
+    expect(container.querySelector('.collapsible__badge')).toHaveTextContent('1/3');
     const field = screen.getByLabelText('field') as HTMLInputElement;
     fireEvent.input(field, { target: { value: '12.' } });
 
     fireEvent.click(header);
-    expect(section).toHaveClass('nihss-item--collapsed');
+    expect(section.className).toBe('collapsible extra collapsible--collapsed');
     expect(header).toHaveAttribute('aria-expanded', 'false');
     expect(field).not.toBeVisible();
     fireEvent.click(header);
-    expect(section).not.toHaveClass('nihss-item--collapsed');
+    expect(section).not.toHaveClass('collapsible--collapsed');
     expect(field.value).toBe('12.');
+  });
+
+  it('starts folded when asked, with no extra classes unless given', () => {
+    const { container } = render(
+      <CollapsibleSection title="标题" badge="" startCollapsed>
+        <p>body</p>
+      </CollapsibleSection>,
+    );
+    expect(container.firstElementChild!.className).toBe('collapsible collapsible--collapsed');
+    expect(container.querySelector('.collapsible__badge')!.className).toBe('collapsible__badge');
+    expect(screen.getByRole('button', { name: /标题/ })).toHaveAttribute('aria-expanded', 'false');
+    expect(screen.getByText('body')).not.toBeVisible();
   });
 
   it('shows the arrow a tool gives for each state, and ▼ in both by default', () => {
     const section = (arrows?: { open: string; collapsed: string }) =>
       render(
-        <CollapsibleSection block="demo" title="标题" badge="0/2" arrows={arrows}>
+        <CollapsibleSection title="标题" badge="0/2" arrows={arrows}>
           body
         </CollapsibleSection>,
       ).container;
     const arrowsThroughAToggle = (container: Element) => {
-      const arrow = container.querySelector('.demo__arrow')!;
+      const arrow = container.querySelector('.collapsible__arrow')!;
       const open = arrow.textContent;
-      fireEvent.click(container.querySelector('.demo__header')!);
+      fireEvent.click(container.querySelector('.collapsible__header')!);
       return [open, arrow.textContent];
     };
     expect(arrowsThroughAToggle(section({ open: '▲', collapsed: '▼' }))).toEqual(['▲', '▼']);
@@ -306,12 +319,14 @@ describe('EvidenceSection', () => {
     const { container } = render(<EvidenceSection evidence={EVIDENCE} />);
     const header = screen.getByRole('button', { name: /依据与说明/ });
     expect(header).toHaveAttribute('aria-expanded', 'false');
-    expect(container.querySelector('.evidence__badge')).toHaveTextContent(/^与原始量表有2处差异$/);
+    expect(container.querySelector('.evidence .collapsible__badge')).toHaveTextContent(
+      /^与原始量表有2处差异$/,
+    );
     expect(screen.getByText('第二篇来源')).not.toBeVisible();
 
     fireEvent.click(header);
     expect(header).toHaveAttribute('aria-expanded', 'true');
-    const body = container.querySelector('.evidence__body') as HTMLElement;
+    const body = container.querySelector('.evidence .collapsible__body') as HTMLElement;
     expect([...body.querySelectorAll('h2')].map((heading) => heading.textContent)).toEqual([
       '文献来源',
       '适用范围',
@@ -327,7 +342,7 @@ describe('EvidenceSection', () => {
   it('shows no departures heading and no badge for a tool that follows its source', () => {
     const { container } = render(<EvidenceSection evidence={{ ...EVIDENCE, departures: [] }} />);
     fireEvent.click(screen.getByRole('button', { name: /依据与说明/ }));
-    expect(container.querySelector('.evidence__badge')?.textContent).toBe('');
+    expect(container.querySelector('.evidence .collapsible__badge')?.textContent).toBe('');
     expect(screen.queryByText('与原始量表的差异')).toBeNull();
   });
 });

@@ -54,7 +54,7 @@ function setup(props: Apache2CalculatorProps = {}) {
   const result = () => view.container.querySelector<HTMLElement>('.score-result');
   const total = () => result()?.querySelector('.score-result__score')?.textContent;
   const badges = () =>
-    [...view.container.querySelectorAll('.apache2-section__badge')].map((b) => b.textContent);
+    [...view.container.querySelectorAll('.collapsible__badge')].map((b) => b.textContent);
   const messages = () =>
     [...view.container.querySelectorAll('.error-text')].map((m) => m.textContent);
   const header = (title: string) =>
@@ -67,9 +67,9 @@ describe('Apache2Calculator on opening', () => {
     const { container, field, result, badges, messages } = setup();
     expect(container.firstElementChild).toHaveClass('apache2-calculator');
     expect(
-      [...container.querySelectorAll('.apache2-section__title')].map((t) => t.textContent),
+      [...container.querySelectorAll('.collapsible__title')].map((t) => t.textContent),
     ).toEqual(TITLES);
-    for (const button of container.querySelectorAll('.apache2-section__header')) {
+    for (const button of container.querySelectorAll('.collapsible__header')) {
       expect(button).toHaveAttribute('aria-expanded', 'true');
     }
     const texts = Object.fromEntries(
@@ -290,7 +290,7 @@ describe('Apache2Calculator sections', () => {
     const labs = header('实验室指标');
     await user.click(labs);
     expect(labs).toHaveAttribute('aria-expanded', 'false');
-    expect(labs.closest('section')).toHaveClass('apache2-section--collapsed');
+    expect(labs.closest('section')).toHaveClass('collapsible--collapsed');
     expect(field('sodium')).not.toBeVisible();
     expect(total()).toBe('5');
     await user.click(labs);

@@ -266,11 +266,7 @@ export function Apache2Calculator({ initialInput, onResult }: Apache2CalculatorP
     </div>
   );
   const section = (id: Section, children: ComponentChildren) => (
-    <CollapsibleSection
-      block="apache2-section"
-      title={SECTIONS[id].title}
-      badge={SECTIONS[id].badge(fields.texts)}
-    >
+    <CollapsibleSection title={SECTIONS[id].title} badge={SECTIONS[id].badge(fields.texts)}>
       {children}
     </CollapsibleSection>
   );

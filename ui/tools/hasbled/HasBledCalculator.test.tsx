@@ -64,7 +64,7 @@ describe('HasBledCalculator first display', () => {
 
   it('shows nine rows, each a card holding one clickable row, in order and without a heading', () => {
     const { root } = setup();
-    const cards = [...root.querySelectorAll('.input-group')];
+    const cards = [...root.querySelectorAll('.checklist__item')];
     expect(cards.map((card) => card.textContent)).toEqual(ROW_TEXTS);
     for (const card of cards) {
       expect(card.children).toHaveLength(1);

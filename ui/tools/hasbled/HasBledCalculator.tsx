@@ -31,9 +31,9 @@ export function HasBledCalculator({ initialInput, onResult }: HasBledCalculatorP
   return (
     <div class="hasbled-calculator">
       <ToolStyle css={css} />
-      <div class="item-list">
+      <div class="checklist">
         {HAS_BLED_ITEMS.map(({ key, label, points }) => (
-          <div key={key} class="input-group">
+          <div key={key} class="checklist__item">
             <CheckboxRow
               checked={checked[key] === true}
               onChange={(value) => setChecked((current) => ({ ...current, [key]: value }))}

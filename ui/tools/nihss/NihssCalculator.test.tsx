@@ -34,14 +34,14 @@ function setup(props: NihssCalculatorProps = {}) {
   const view = render(<NihssCalculator {...props} />);
   const root = view.container.querySelector('.nihss-calculator') as HTMLElement;
   const sectionOf = (title: string) => {
-    const section = [...root.querySelectorAll<HTMLElement>('.nihss-section')].find(
-      (candidate) => candidate.querySelector('.nihss-section__name')?.textContent === title,
+    const section = [...root.querySelectorAll<HTMLElement>('.collapsible')].find(
+      (candidate) => candidate.querySelector('.nihss-item__name')?.textContent === title,
     );
     if (!section) throw new Error(`no section ${title}`);
     return section;
   };
   const header = (title: string) => within(sectionOf(title)).getAllByRole('button')[0];
-  const badge = (title: string) => sectionOf(title).querySelector('.nihss-section__badge')!;
+  const badge = (title: string) => sectionOf(title).querySelector('.collapsible__badge')!;
   const options = (title: string) =>
     within(screen.getByRole('group', { name: title })).getAllByRole('button');
   const option = (title: string, value: number) => options(title)[value];
@@ -78,16 +78,16 @@ describe('NihssCalculator on opening', () => {
   it('shows every section open on option A, total 0 and no deficit', () => {
     const { root, header, badge, chosen, read, result } = setup();
     expect(root.querySelector(':scope > style')?.textContent).toContain('.nihss-calculator');
-    const sections = [...root.querySelectorAll('.nihss-section')];
+    const sections = [...root.querySelectorAll('.collapsible')];
     expect(
       sections.map((section) => [
-        section.querySelector('.nihss-section__name')?.textContent,
-        section.querySelector('.nihss-section__subtitle')?.textContent,
+        section.querySelector('.nihss-item__name')?.textContent,
+        section.querySelector('.nihss-item__subtitle')?.textContent,
       ]),
     ).toEqual(SECTIONS.map(([title, subtitle]) => [title, subtitle]));
     for (const [title, , maximum] of SECTIONS) {
       expect(header(title)).toHaveAttribute('aria-expanded', 'true');
-      expect(header(title).querySelector('.nihss-section__arrow')).toHaveTextContent('▲');
+      expect(header(title).querySelector('.collapsible__arrow')).toHaveTextContent('▲');
       expect(badge(title)).toHaveTextContent(`0/${maximum}`);
       expect(badge(title)).not.toHaveClass('has-value');
       expect(chosen(title)).toEqual([expect.stringMatching(/^A0分 - /)]);
@@ -142,7 +142,7 @@ describe('NihssCalculator on opening', () => {
     expect(
       groups.map((group) => [
         group.querySelector('.nihss-section-group__heading')?.textContent,
-        [...group.querySelectorAll('.nihss-section__name')].map((name) => name.textContent),
+        [...group.querySelectorAll('.nihss-item__name')].map((name) => name.textContent),
       ]),
     ).toEqual([
       ['7-8. 运动上肢', ['左侧上肢', '右侧上肢']],
@@ -245,8 +245,8 @@ describe('NihssCalculator choosing options', () => {
     await user.click(option('6. 面瘫', 3));
     await user.click(header('6. 面瘫'));
     expect(header('6. 面瘫')).toHaveAttribute('aria-expanded', 'false');
-    expect(header('6. 面瘫').querySelector('.nihss-section__arrow')).toHaveTextContent('▼');
-    expect(sectionOf('6. 面瘫')).toHaveClass('nihss-section--collapsed');
+    expect(header('6. 面瘫').querySelector('.collapsible__arrow')).toHaveTextContent('▼');
+    expect(sectionOf('6. 面瘫')).toHaveClass('collapsible--collapsed');
     expect(sectionOf('6. 面瘫').querySelector('.nihss-options')).not.toBeVisible();
     expect(sectionOf('6. 面瘫').querySelector('.nihss-criteria')).not.toBeVisible();
     expect(badge('6. 面瘫')).toHaveTextContent('3/3');
@@ -257,7 +257,7 @@ describe('NihssCalculator choosing options', () => {
     expect(read()?.total).toBe('4');
     await user.click(header('6. 面瘫'));
     expect(option('6. 面瘫', 3)).toHaveClass('nihss-option--active');
-    expect(header('6. 面瘫').querySelector('.nihss-section__arrow')).toHaveTextContent('▲');
+    expect(header('6. 面瘫').querySelector('.collapsible__arrow')).toHaveTextContent('▲');
   });
 });
 

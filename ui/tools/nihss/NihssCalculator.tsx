@@ -150,12 +150,11 @@ const NihssItemSection = memo(function NihssItemSection({
   const answered = isOffered(options, score);
   return (
     <CollapsibleSection
-      block="nihss-section"
       arrows={ARROWS}
       title={
         <>
-          <span class="nihss-section__name">{title}</span>
-          <span class="nihss-section__subtitle">{subtitle}</span>
+          <span class="nihss-item__name">{title}</span>
+          <span class="nihss-item__subtitle">{subtitle}</span>
         </>
       }
       badge={`${answered ? score : NO_VALUE}/${maximum}`}

@@ -56,7 +56,7 @@ function setup(props: SofaCalculatorProps = {}) {
   const result = () => view.container.querySelector('.score-result');
   const total = () => result()?.querySelector('.score-result__score')?.textContent;
   const badges = () =>
-    [...view.container.querySelectorAll('.sofa-section__badge')].map((b) => b.textContent);
+    [...view.container.querySelectorAll('.collapsible__badge')].map((b) => b.textContent);
   const messages = () =>
     [...view.container.querySelectorAll('.error-text')].map((m) => m.textContent);
   const header = (title: string) => screen.getByRole('button', { name: new RegExp(escape(title)) });
@@ -71,12 +71,12 @@ describe('SofaCalculator on opening', () => {
     expect(container.firstElementChild).toHaveClass('sofa-calculator');
     expect(screen.getByLabelText('评估日期')).toHaveAttribute('type', 'date');
     expect(
-      [...container.querySelectorAll('.sofa-section__title')].map((t) => t.textContent),
+      [...container.querySelectorAll('.collapsible__title')].map((t) => t.textContent),
     ).toEqual(TITLES);
     expect(badges()).toEqual(['—', '—', '—', '—', '—', '—']);
-    for (const button of container.querySelectorAll('.sofa-section__header')) {
+    for (const button of container.querySelectorAll('.collapsible__header')) {
       expect(button).toHaveAttribute('aria-expanded', 'true');
-      expect(button.querySelector('.sofa-section__arrow')).toHaveTextContent('▼');
+      expect(button.querySelector('.collapsible__arrow')).toHaveTextContent('▼');
     }
     expect(
       Object.fromEntries(Object.keys(LABELS).map((name) => [name, field(name as Field).value])),
@@ -354,12 +354,12 @@ describe('SofaCalculator sections', () => {
     const renal = header('肾脏 (肌酐 + 尿量)');
     await userEvent.click(renal);
     expect(renal).toHaveAttribute('aria-expanded', 'false');
-    expect(renal.closest('.sofa-section')).toHaveClass('sofa-section--collapsed');
+    expect(renal.closest('.collapsible')).toHaveClass('collapsible--collapsed');
     expect(field('creatinine')).not.toBeVisible();
     expect(field('urineOutput')).not.toBeVisible();
     expect(field('pao2')).toBeInTheDocument();
     expect(total()).toBe('5');
-    expect(container.querySelectorAll('.sofa-section--collapsed')).toHaveLength(1);
+    expect(container.querySelectorAll('.collapsible--collapsed')).toHaveLength(1);
 
     await userEvent.click(renal);
     expect(renal).toHaveAttribute('aria-expanded', 'true');

@@ -199,7 +199,6 @@ export function SofaCalculator({ initialInput, onResult }: SofaCalculatorProps) 
   const field = (name: keyof typeof FIELDS) => <NumberInputGroup {...fields.field(name)} />;
   const section = (id: Section, children: ComponentChildren) => (
     <CollapsibleSection
-      block="sofa-section"
       title={SECTIONS[id].title}
       badge={input ? SECTIONS[id].badge(input, fields.texts) : '—'}
     >

@@ -46,7 +46,7 @@ function setup(props: WellsCalculatorProps = {}) {
   ];
   // The other variant's list stays drawn, hidden: only the shown rows count.
   const rows = () =>
-    [...root.querySelectorAll('.item-list:not([hidden]) .checkbox-label')].map(
+    [...root.querySelectorAll('.checklist:not([hidden]) .checkbox-label')].map(
       (row) => row.textContent,
     );
   const box = (name: string) => screen.getByRole('checkbox', { name });
@@ -92,14 +92,14 @@ describe('WellsCalculator on opening', () => {
     async (variant, rowsShown, negative) => {
       const { root, choose } = setup();
       await choose(variant);
-      const cards = [...root.querySelectorAll('.item-list:not([hidden]) > .input-group')];
+      const cards = [...root.querySelectorAll('.checklist:not([hidden]) > .checklist__item')];
       expect(cards.map((card) => card.textContent)).toEqual(rowsShown);
       for (const card of cards) {
         expect(card.children).toHaveLength(1);
         expect(card.firstElementChild).toHaveClass('checkbox-label');
       }
       expect(
-        [...root.querySelectorAll('.item-list:not([hidden]) .checkbox-label.negative')].map(
+        [...root.querySelectorAll('.checklist:not([hidden]) .checkbox-label.negative')].map(
           (row) => row.textContent,
         ),
       ).toEqual([negative]);

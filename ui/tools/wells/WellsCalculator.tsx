@@ -79,9 +79,9 @@ export function WellsCalculator({ initialInput, onResult }: WellsCalculatorProps
       {/* Both lists stay drawn, the other one hidden, so a change of variant
           redraws no item and each keeps its own ticks. */}
       {(['dvt', 'pe'] as const).map((shownVariant) => (
-        <div key={shownVariant} class="item-list" hidden={shownVariant !== variant}>
+        <div key={shownVariant} class="checklist" hidden={shownVariant !== variant}>
           {WELLS_VARIANTS[shownVariant].items.map(({ key, label, points }) => (
-            <div key={key} class="input-group">
+            <div key={key} class="checklist__item">
               <CheckboxRow
                 class={points < 0 ? 'negative' : undefined}
                 checked={ticks[key]}
