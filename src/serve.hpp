@@ -2,16 +2,17 @@
 
 #include <chrono>
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <ostream>
 #include <stop_token>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "assets.hpp"
+#include "guard.hpp"
 #include "listen_address.hpp"
 
 namespace quorvex {
@@ -27,17 +28,11 @@ bool accepts_brotli(std::string_view accept_encoding);
 template <typename Body, typename Recover>
 std::invoke_result_t<Body> guarded_callback(std::ostream& log, const char* task, Body&& body,
                                             Recover&& recover) noexcept {
-  const auto fail = [&](const char* reason) -> std::invoke_result_t<Body> {
-    log << task << " failed: " << reason << std::endl;
-    return recover();
-  };
-  try {
-    return body();
-  } catch (const std::exception& error) {
-    return fail(error.what());
-  } catch (...) {
-    return fail("unknown exception");
-  }
+  return run_guarded(std::forward<Body>(body),
+                     [&](const char* reason) -> std::invoke_result_t<Body> {
+                       log << task << " failed: " << reason << std::endl;
+                       return recover();
+                     });
 }
 
 struct ServeLimits {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <exception>
 #include <type_traits>
 #include <utility>
+
+#include "../guard.hpp"
 
 namespace quorvex::shell {
 
@@ -16,17 +17,11 @@ void report_callback_failure(const char* task, const char* reason) noexcept;
 // gives the callback's result.
 template <typename Body, typename Recover>
 std::invoke_result_t<Body> guarded(const char* task, Body&& body, Recover&& recover) noexcept {
-  const auto fail = [&](const char* reason) -> std::invoke_result_t<Body> {
-    report_callback_failure(task, reason);
-    return recover(reason);
-  };
-  try {
-    return body();
-  } catch (const std::exception& error) {
-    return fail(error.what());
-  } catch (...) {
-    return fail("unknown exception");
-  }
+  return run_guarded(std::forward<Body>(body),
+                     [&](const char* reason) -> std::invoke_result_t<Body> {
+                       report_callback_failure(task, reason);
+                       return recover(reason);
+                     });
 }
 
 // For a callback whose failure needs no answer beyond the log: gives the
