@@ -1,4 +1,4 @@
-import { useEffect, useLayoutEffect, useState } from 'preact/hooks';
+import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { useParams } from 'wouter-preact';
 import { LoadFailed, useLoaded } from './lazyScreen';
 import { NotFound } from './NotFound';
@@ -6,6 +6,8 @@ import { getCalculatorById } from './registry';
 import { useHistoryStore } from './stores/historyStore';
 import type { CalculatorEntry } from '../lib/calculator';
 import { useEscapeBack } from './useEscapeBack';
+import { useScreenFocus } from './useScreenFocus';
+import { Announcer } from '../styles/Announcer';
 import { EvidenceSection } from '../styles/EvidenceSection';
 
 const DISCLAIMER = '⚠️ 仅供辅助参考，不构成诊疗建议。临床决策请以最新指南及上级医师意见为准。';
@@ -33,8 +35,13 @@ export function CalculatorPage() {
   if (!entry) {
     return <NotFound title="未找到该计算器" />;
   }
-  // Keyed by tool so that every visit starts from the form's own defaults.
-  return <CalculatorScreen key={entry.meta.id} entry={entry} />;
+  // Keyed by tool so that every visit starts from the form's own defaults and
+  // a live region of its own, which reads out the form's result.
+  return (
+    <Announcer key={entry.meta.id}>
+      <CalculatorScreen entry={entry} />
+    </Announcer>
+  );
 }
 
 /**
@@ -44,6 +51,8 @@ export function CalculatorPage() {
  */
 function CalculatorScreen({ entry }: { entry: CalculatorEntry }) {
   useEscapeBack();
+  const heading = useRef<HTMLHeadingElement>(null);
+  useScreenFocus(heading);
   const { meta } = entry;
   const tool = useLoaded(entry);
   if (tool.state === 'failed') return <LoadFailed />;
@@ -55,7 +64,9 @@ function CalculatorScreen({ entry }: { entry: CalculatorEntry }) {
           ← 返回
         </button>
         <div class="calc-page__heading">
-          <h1 class="calc-page__title">{meta.name}</h1>
+          <h1 class="calc-page__title" ref={heading} tabIndex={-1}>
+            {meta.name}
+          </h1>
           <span class="calc-page__version">v{meta.version}</span>
           {meta.department.map((department) => (
             <span key={department} class="calc-page__badge">

@@ -1,4 +1,6 @@
+import { useRef } from 'preact/hooks';
 import { useLocation } from 'wouter-preact';
+import { useScreenFocus } from './useScreenFocus';
 
 /**
  * The screen of a path that names no screen or no tool. History may hold
@@ -7,9 +9,13 @@ import { useLocation } from 'wouter-preact';
  */
 export function NotFound({ title = '页面不存在' }: { title?: string }) {
   const [, navigate] = useLocation();
+  const heading = useRef<HTMLHeadingElement>(null);
+  useScreenFocus(heading);
   return (
     <div class="calc-page calc-page--not-found not-found">
-      <h2>{title}</h2>
+      <h2 ref={heading} tabIndex={-1}>
+        {title}
+      </h2>
       <p>请返回首页重新选择</p>
       <button type="button" class="calc-page__back not-found__home" onClick={() => navigate('/')}>
         ← 返回首页

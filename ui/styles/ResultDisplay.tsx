@@ -1,3 +1,4 @@
+import { useAnnouncement } from './Announcer';
 import { severityClass, severityColor, type Severity } from '../lib/severity';
 
 export type RiskLevel = 'low' | 'medium' | 'high' | 'critical';
@@ -21,7 +22,7 @@ interface ResultDisplayProps {
   riskLevel?: RiskLevel;
 }
 
-/** A result panel: value with unit, category chip, interpretation and source. */
+/** A result panel: value with unit, category chip, interpretation and source; it reads out its value and category once they settle. */
 export function ResultDisplay({
   title,
   value,
@@ -32,6 +33,7 @@ export function ResultDisplay({
   riskLevel = 'low',
 }: ResultDisplayProps) {
   const severity = RISK_SEVERITY[riskLevel];
+  useAnnouncement(`${value}${unit ? ` ${unit}` : ''}${category ? ` ${category}` : ''}`);
   return (
     <div
       class={`result-display result-display--${riskLevel}`}

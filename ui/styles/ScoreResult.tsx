@@ -1,5 +1,6 @@
 import type { ComponentChildren } from 'preact';
 import { severityClass, type Severity } from '../lib/severity';
+import { useAnnouncement } from './Announcer';
 import { ChartNote } from './ChartNote';
 
 /** One figure a level carries, such as a mortality or a yearly rate. */
@@ -45,7 +46,8 @@ interface ScoreResultProps {
  * The result of a score: the score, its level in the severity palette, the
  * level's figures and advice, the source and the chart-note button. Its look
  * is the global sheet's; a form that differs in a size or a colour says so in
- * its own block against these classes.
+ * its own block against these classes. It reads out its score and level
+ * once they settle.
  */
 export function ScoreResult({
   look,
@@ -61,6 +63,7 @@ export function ScoreResult({
   children,
   footer,
 }: ScoreResultProps) {
+  useAnnouncement(`${score}${suffix ?? ''}${level ? ` ${level.text}` : ''}`);
   const captionAt = (at: 'above' | 'before' | 'below', Tag: 'div' | 'span') =>
     caption?.at === at && <Tag class="score-result__caption">{caption.text}</Tag>;
   return (

@@ -11,6 +11,7 @@ import { CalculatorCard } from './CalculatorCard';
 import { DepartmentNav } from './DepartmentNav';
 import { SearchBar } from './SearchBar';
 import { useHomeKeys } from './useHomeKeys';
+import { useScreenFocus } from '../useScreenFocus';
 import './home.css';
 
 const FOLDED_COUNT = 8;
@@ -44,6 +45,7 @@ export function HomePage() {
   const [unfolded, setUnfolded] = useState(true);
   const home = useRef<HTMLDivElement>(null);
   useHomeKeys(home);
+  useScreenFocus();
 
   const keywordEntered = searchKeyword !== '';
   const searching = searchKeyword.trim() !== '';

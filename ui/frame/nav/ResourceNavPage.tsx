@@ -1,4 +1,5 @@
-import { useState } from 'preact/hooks';
+import { useRef, useState } from 'preact/hooks';
+import { useScreenFocus } from '../useScreenFocus';
 import { filterResources } from './filterResources';
 import { resourceCategories } from './resources';
 import './nav.css';
@@ -9,6 +10,8 @@ import './nav.css';
  */
 export function ResourceNavPage() {
   const [searchText, setSearchText] = useState('');
+  const heading = useRef<HTMLHeadingElement>(null);
+  useScreenFocus(heading);
   const categories = filterResources(resourceCategories, searchText);
 
   return (
@@ -17,7 +20,9 @@ export function ResourceNavPage() {
         <button type="button" class="nav-back-btn" onClick={() => window.history.back()}>
           返回
         </button>
-        <h1 class="nav-title">医护常用网站资源</h1>
+        <h1 class="nav-title" ref={heading} tabIndex={-1}>
+          医护常用网站资源
+        </h1>
       </header>
 
       <div class="nav-search">

@@ -4,6 +4,7 @@ import type { ThemeSetting } from '../../lib/theme';
 import { OptionRow } from '../../styles/OptionRow';
 import { useHistoryStore } from '../stores/historyStore';
 import { useSettingsStore } from '../stores/settingsStore';
+import { useScreenFocus } from '../useScreenFocus';
 import { ConfirmDialog } from './ConfirmDialog';
 import './settings.css';
 
@@ -23,6 +24,8 @@ export function SettingsPage() {
   const [confirming, setConfirming] = useState(false);
   const [cleared, setCleared] = useState(false);
   const clearButton = useRef<HTMLButtonElement>(null);
+  const heading = useRef<HTMLHeadingElement>(null);
+  useScreenFocus(heading);
 
   useEffect(() => {
     if (!cleared) return;
@@ -49,7 +52,9 @@ export function SettingsPage() {
         <button type="button" class="calc-page__back" onClick={() => window.history.back()}>
           ← 返回
         </button>
-        <h1 class="settings-page__title">设置</h1>
+        <h1 class="settings-page__title" ref={heading} tabIndex={-1}>
+          设置
+        </h1>
       </header>
 
       <main class="settings-page__content">

@@ -3,6 +3,7 @@ import { formatNumber } from '../../lib/format';
 import { bandOf } from '../../lib/scoring';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
+import { useAnnouncement } from '../../styles/Announcer';
 import { ChartNote } from '../../styles/ChartNote';
 import { LevelPill } from '../../styles/LevelPill';
 import { NumberInputGroup } from '../../styles/NumberInputGroup';
@@ -45,6 +46,9 @@ export function BmiCalculator({ initialInput, onResult }: BmiCalculatorProps) {
   // Only a positive height and weight give an index.
   const usable = input && input.height > 0 && input.weight > 0 ? input : undefined;
   const result = useResult(usable, calculateBmi, onResult);
+  useAnnouncement(
+    usable && result ? `${formatNumber(result.bmi)} kg/m² ${result.category}` : undefined,
+  );
 
   return (
     <div class="bmi-calculator">

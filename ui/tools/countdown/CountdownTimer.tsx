@@ -1,4 +1,5 @@
 import { useLayoutEffect, useReducer, useState } from 'preact/hooks';
+import { useAnnouncement } from '../../styles/Announcer';
 import { ToolStyle } from '../../styles/ToolStyle';
 import css from './countdown.css?inline';
 import {
@@ -26,6 +27,15 @@ export function CountdownTimer() {
 
   const running = state.phase === 'running';
   const startedAt = isActive(state) ? state.startedAt : undefined;
+  // The ticking time is not read out: a countdown is read once as it starts, by
+  // its length, and once as it ends.
+  useAnnouncement(
+    state.phase === 'finished' && state.taskName !== ''
+      ? `${state.taskName} 已完成`
+      : isActive(state)
+        ? `${state.taskName} ${formatRemaining(state.total)}`
+        : undefined,
+  );
   // One repeating tick per run: every start and every resume sets it up
   // afresh, so the first step comes a full second later; pausing, stopping,
   // finishing and leaving the screen cancel it. A layout effect arms it in the

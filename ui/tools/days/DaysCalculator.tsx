@@ -1,6 +1,7 @@
 import { useMemo, useState } from 'preact/hooks';
 import { utcMidnight } from '../../lib/calendarDate';
 import { useResult } from '../../lib/useResult';
+import { useAnnouncement } from '../../styles/Announcer';
 import { ChartNote } from '../../styles/ChartNote';
 import { ChoiceField } from '../../styles/ChoiceField';
 import { ToolStyle } from '../../styles/ToolStyle';
@@ -38,6 +39,7 @@ export function DaysCalculator({ initialInput, onResult }: DaysCalculatorProps) 
     [admissionDate, dischargeDate, calculationType],
   );
   const result = useResult(input, calculateDays, onResult);
+  useAnnouncement(input && result ? `${result.totalDays} 天 ${result.calculationType}` : undefined);
 
   const dateField = (id: string, label: string, text: string, setText: (text: string) => void) => (
     <div class="input-group">

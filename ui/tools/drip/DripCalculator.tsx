@@ -3,6 +3,7 @@ import { numberFields } from '../../lib/fields';
 import { formatNumber } from '../../lib/format';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
+import { useAnnouncement } from '../../styles/Announcer';
 import { ChartNote } from '../../styles/ChartNote';
 import { ChoiceField } from '../../styles/ChoiceField';
 import { NumberInputGroup } from '../../styles/NumberInputGroup';
@@ -107,6 +108,7 @@ export function DripCalculator({ initialInput, onResult }: DripCalculatorProps) 
 }
 
 function DripResultSection({ input, result }: { input: DripInput; result: DripResult }) {
+  useAnnouncement(`${formatNumber(result.dripRate)} 滴/分钟`);
   return (
     <div class="result-section">
       <div class="result-main">

@@ -3,6 +3,7 @@ import { numberFields } from '../../lib/fields';
 import { formatNumber } from '../../lib/format';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { allFinite } from '../../lib/useResult';
+import { useAnnouncement } from '../../styles/Announcer';
 import { ChartNote } from '../../styles/ChartNote';
 import { ChoiceField } from '../../styles/ChoiceField';
 import { NumberInputGroup } from '../../styles/NumberInputGroup';
@@ -87,6 +88,9 @@ export function IbwCalculator({ initialInput, onResult }: IbwCalculatorProps) {
 }
 
 function IbwResultSection({ input, result }: Shown) {
+  useAnnouncement(
+    `理想体重 ${formatNumber(result.ibw)} kg，BMI ${formatNumber(result.bmi)} ${result.category}`,
+  );
   return (
     <div class="result-section">
       <div class="bmi-display">

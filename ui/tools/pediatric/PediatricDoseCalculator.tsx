@@ -3,6 +3,7 @@ import { numberFields, type AcceptedRange } from '../../lib/fields';
 import { formatFixed, formatNumber } from '../../lib/format';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
+import { useAnnouncement } from '../../styles/Announcer';
 import { ChartNote } from '../../styles/ChartNote';
 import { ChoiceField } from '../../styles/ChoiceField';
 import { NumberInputGroup } from '../../styles/NumberInputGroup';
@@ -108,6 +109,9 @@ function PediatricDoseResultSection({
   input: PediatricDoseInput;
   result: PediatricDoseResult;
 }) {
+  useAnnouncement(
+    `单次剂量 ${formatNumber(result.singleDose)} mg，日总剂量 ${formatNumber(result.dailyDose)} mg`,
+  );
   return (
     <div class="result-section">
       <div class="result-main">

@@ -2,6 +2,7 @@ import { useMemo, useState } from 'preact/hooks';
 import { formatNumber } from '../../lib/format';
 import { readDecimal } from '../../lib/read';
 import { useResult } from '../../lib/useResult';
+import { useAnnouncement } from '../../styles/Announcer';
 import { ChartNote } from '../../styles/ChartNote';
 import { OptionRow, type Option } from '../../styles/OptionRow';
 import { ToolStyle } from '../../styles/ToolStyle';
@@ -86,6 +87,7 @@ export function UnitConvertCalculator({ initialInput, onResult }: UnitConvertCal
     [category, value, fromUnit, toUnit],
   );
   const result = useResult(input, convertUnit, onResult);
+  useAnnouncement(result && `${formatNumber(result.outputValue)} ${result.outputUnit}`);
 
   const chooseUnit = (side: Side) => (unit: string) =>
     setState((current) => choose(current, side, unit));
@@ -150,7 +152,12 @@ export function UnitConvertCalculator({ initialInput, onResult }: UnitConvertCal
               结果
             </label>
             <div class="unit-field">
-              <output class="result-display" for={VALUE_ID} aria-labelledby={RESULT_LABEL_ID}>
+              <output
+                class="result-display"
+                for={VALUE_ID}
+                aria-labelledby={RESULT_LABEL_ID}
+                aria-live="off"
+              >
                 {result ? formatNumber(result.outputValue) : NO_RESULT}
               </output>
               <UnitSelect
