@@ -28,7 +28,9 @@ function screenWith(text: string | undefined) {
       </Announcer>,
     );
   const wait = async (ms: number) => {
-    await act(() => vi.advanceTimersByTime(ms));
+    await act(() => {
+      vi.advanceTimersByTime(ms);
+    });
     // Let the observer report what the region was given.
     await act(() => Promise.resolve());
   };
@@ -88,7 +90,9 @@ describe('useAnnouncement', () => {
 
   it('does nothing outside an announcer', async () => {
     const view = render(<Result text="5 高危" />);
-    await act(() => vi.advanceTimersByTime(ANNOUNCE_PAUSE_MS));
+    await act(() => {
+      vi.advanceTimersByTime(ANNOUNCE_PAUSE_MS);
+    });
     expect(view.container.innerHTML).toBe('');
   });
 });

@@ -1,11 +1,11 @@
 import { createContext, type ComponentChildren } from 'preact';
-import { useContext, useEffect, useState } from 'preact/hooks';
+import { useContext, useLayoutEffect, useState } from 'preact/hooks';
 import { memo } from '../lib/memo';
 
 /** How long a result must stay the same before it is read out. */
 export const ANNOUNCE_PAUSE_MS = 1000;
 
-const AnnounceContext = createContext<(text: string) => void>(() => undefined);
+const AnnounceContext = createContext<((text: string) => void) | undefined>(undefined);
 
 // Drawn only when its text changes: a redraw of the screen around it must not
 // touch the region, which a screen reader may take for something new to read.
@@ -38,8 +38,10 @@ export function Announcer({ children }: { children: ComponentChildren }) {
  */
 export function useAnnouncement(text: string | undefined) {
   const announce = useContext(AnnounceContext);
-  useEffect(() => {
-    if (!text) return;
+  // Armed in the commit that changed the text, not a frame later, so the
+  // pause is counted from the keystroke.
+  useLayoutEffect(() => {
+    if (!text || !announce) return;
     const timer = setTimeout(() => announce(text), ANNOUNCE_PAUSE_MS);
     return () => clearTimeout(timer);
   }, [text, announce]);
