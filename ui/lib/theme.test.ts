@@ -111,13 +111,16 @@ describe('applyTheme', () => {
     expect(root.getAttribute('data-theme')).toBe('light');
   });
 
-  it.each(['light', 'dark', 'contrast'] as const)('holds "%s" whatever the desktop does', (setting) => {
-    const desktop = fakeScheme(setting === 'light');
-    applyTheme(setting, root, desktop.scheme);
-    desktop.change(setting !== 'light');
-    expect(root.getAttribute('data-theme')).toBe(setting);
-    expect(desktop.listeners.size).toBe(0);
-  });
+  it.each(['light', 'dark', 'contrast'] as const)(
+    'holds "%s" whatever the desktop does',
+    (setting) => {
+      const desktop = fakeScheme(setting === 'light');
+      applyTheme(setting, root, desktop.scheme);
+      desktop.change(setting !== 'light');
+      expect(root.getAttribute('data-theme')).toBe(setting);
+      expect(desktop.listeners.size).toBe(0);
+    },
+  );
 
   it('treats a desktop without a scheme query as light', () => {
     applyTheme('system', root, null);
