@@ -52,6 +52,7 @@ describe('the theme at start', () => {
     // stored text, desktop dark, theme in force, setting the store reads back
     [settings('light'), true, 'light', 'light'],
     [settings('dark'), false, 'dark', 'dark'],
+    [settings('contrast'), true, 'contrast', 'contrast'],
     [settings('system'), true, 'dark', 'system'],
     [settings('system'), false, 'light', 'system'],
     [null, true, 'dark', undefined],
@@ -110,13 +111,16 @@ describe('applyTheme', () => {
     expect(root.getAttribute('data-theme')).toBe('light');
   });
 
-  it.each(['light', 'dark'] as const)('holds "%s" whatever the desktop does', (setting) => {
-    const desktop = fakeScheme(setting === 'light');
-    applyTheme(setting, root, desktop.scheme);
-    desktop.change(setting !== 'light');
-    expect(root.getAttribute('data-theme')).toBe(setting);
-    expect(desktop.listeners.size).toBe(0);
-  });
+  it.each(['light', 'dark', 'contrast'] as const)(
+    'holds "%s" whatever the desktop does',
+    (setting) => {
+      const desktop = fakeScheme(setting === 'light');
+      applyTheme(setting, root, desktop.scheme);
+      desktop.change(setting !== 'light');
+      expect(root.getAttribute('data-theme')).toBe(setting);
+      expect(desktop.listeners.size).toBe(0);
+    },
+  );
 
   it('treats a desktop without a scheme query as light', () => {
     applyTheme('system', root, null);

@@ -4,15 +4,16 @@
  * value before the page is painted, by the same rule (a test holds the two
  * together); from then on the frame keeps it up to date.
  */
-export type ThemeSetting = 'system' | 'light' | 'dark';
-export type EffectiveTheme = 'light' | 'dark';
+export type ThemeSetting = 'system' | 'light' | 'dark' | 'contrast';
+/** "contrast" is the light layout in shades that reach AA contrast. */
+export type EffectiveTheme = 'light' | 'dark' | 'contrast';
 
 export const DARK_SCHEME_QUERY = '(prefers-color-scheme: dark)';
 
 const isFixed = (setting: unknown): setting is EffectiveTheme =>
-  setting === 'light' || setting === 'dark';
+  setting === 'light' || setting === 'dark' || setting === 'contrast';
 
-/** "light" and "dark" hold as chosen; "system" and anything unknown follow the desktop. */
+/** "light", "dark" and "contrast" hold as chosen; "system" and anything unknown follow the desktop. */
 export function effectiveTheme(setting: unknown, systemDark: boolean): EffectiveTheme {
   if (isFixed(setting)) return setting;
   return systemDark ? 'dark' : 'light';

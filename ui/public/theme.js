@@ -10,7 +10,7 @@
   } catch (unreadable) {
     theme = undefined;
   }
-  if (theme !== 'light' && theme !== 'dark') {
+  if (theme !== 'light' && theme !== 'dark' && theme !== 'contrast') {
     var dark = window.matchMedia && window.matchMedia('(prefers-color-scheme: dark)').matches;
     theme = dark ? 'dark' : 'light';
   }

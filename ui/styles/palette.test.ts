@@ -3,7 +3,7 @@ import path from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { contrastRatio, normaliseColour } from '../lib/contrast';
 
-// Both palettes are read from the stylesheet itself, so these checks follow any edit to a token.
+// The palettes are read from the stylesheet itself, so these checks follow any edit to a token.
 const uiRoot = path.resolve(import.meta.dirname, '..');
 const globalCss = readFileSync(path.join(uiRoot, 'styles/global.css'), 'utf8');
 
@@ -22,7 +22,15 @@ function tokensOf(css: string, selector: string): Map<string, string> {
 }
 
 const light = tokensOf(globalCss, ':root');
-const dark = new Map([...light, ...tokensOf(globalCss, ":root[data-theme='dark']")]);
+const darkTokens = tokensOf(globalCss, ":root[data-theme='dark']");
+const contrastTokens = tokensOf(globalCss, ":root[data-theme='contrast']");
+const dark = new Map([...light, ...darkTokens]);
+const contrast = new Map([...light, ...contrastTokens]);
+// The looks other than light, each held to AA wherever its tokens are free.
+const themed = [
+  ['dark', dark],
+  ['high contrast', contrast],
+] as const;
 
 function colourOf(palette: Map<string, string>, token: string): string {
   const colour = normaliseColour(palette.get(token) ?? '');
@@ -36,8 +44,8 @@ const AA_LARGE = 3;
 
 // Text token on background token, as the stylesheets combine them, with the least contrast
 // each palette must give. A light minimum below AA records a pair the light look has always
-// had (it is kept pixel for pixel); the dark palette is held to AA wherever its tokens are free.
-const pairs: [text: string, background: string, lightMin: number, darkMin: number][] = [
+// had (it is kept pixel for pixel); the dark and high-contrast palettes must give the second.
+const pairs: [text: string, background: string, lightMin: number, themedMin: number][] = [
   ['--text-primary', '--bg-color', AA, AA],
   ['--text-primary', '--card-bg', AA, AA],
   ['--text-primary', '--input-bg', AA, AA],
@@ -64,6 +72,13 @@ const pairs: [text: string, background: string, lightMin: number, darkMin: numbe
   ['--error-color', '--card-bg', AA_LARGE, AA],
   ['--success-color', '--result-bg', 2.2, AA],
   ['--warning-color', '--card-bg', 1.9, AA],
+  // Hints, units and references (the version tag sits on --action-bg).
+  ...(['--text-faint', '--text-muted', '--text-dim'] as const).flatMap(
+    (text): [string, string, number, number][] =>
+      ['--card-bg', '--bg-color', '--subtle-bg', '--panel-bg', '--action-bg'].map(
+        (background): [string, string, number, number] => [text, background, 1.9, AA],
+      ),
+  ),
   // Buttons keep the status colours in both palettes: their white captions are large or bold.
   ['--text-on-accent', '--primary-color', AA_LARGE, AA_LARGE],
   ['--text-on-accent', '--accent-color', AA, AA],
@@ -77,14 +92,51 @@ const pairs: [text: string, background: string, lightMin: number, darkMin: numbe
   ),
 ];
 
+/** The colour stops of a gradient token, as #rrggbb. */
+function stopsOf(palette: Map<string, string>, token: string): string[] {
+  const value = palette.get(token) ?? '';
+  const stops = [...value.matchAll(/#[0-9a-fA-F]{3,8}\b/g)].map(([stop]) => normaliseColour(stop));
+  if (stops.length < 2 || stops.includes(null))
+    throw new Error(`${token} is not a gradient: ${value}`);
+  return stops as string[];
+}
+
+// White text lies on every part of these panels, so each stop must carry it.
+const gradients: [token: string, lightMin: number][] = [
+  ['--panel-gradient', 3.6],
+  ['--panel-gradient-slate', 3.1],
+  ['--choice-gradient', 3.9],
+];
+
 describe('palette contrast', () => {
-  it.each(pairs)('%s on %s', (text, background, lightMin, darkMin) => {
+  it.each(pairs)('%s on %s', (text, background, lightMin, themedMin) => {
     expect(
       contrastRatio(colourOf(light, text), colourOf(light, background)),
     ).toBeGreaterThanOrEqual(lightMin);
-    expect(contrastRatio(colourOf(dark, text), colourOf(dark, background))).toBeGreaterThanOrEqual(
-      darkMin,
-    );
+    for (const [look, palette] of themed) {
+      expect(
+        contrastRatio(colourOf(palette, text), colourOf(palette, background)),
+        look,
+      ).toBeGreaterThanOrEqual(themedMin);
+    }
+  });
+
+  it.each(gradients)('white text on every stop of %s', (token, lightMin) => {
+    for (const [look, palette, min] of [
+      ['light', light, lightMin],
+      ...themed.map(([name, p]) => [name, p, AA] as const),
+    ] as const) {
+      for (const stop of stopsOf(palette, token)) {
+        expect(
+          contrastRatio(colourOf(palette, '--text-on-accent'), stop),
+          `${look} ${stop}`,
+        ).toBeGreaterThanOrEqual(min);
+      }
+    }
+  });
+
+  it('gives the high-contrast look only tokens the light look has', () => {
+    for (const token of contrastTokens.keys()) expect(light.has(token), token).toBe(true);
   });
 
   it('keeps the status colours at their light values in the dark palette', () => {

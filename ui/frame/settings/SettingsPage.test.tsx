@@ -56,6 +56,11 @@ describe('theme', () => {
     expect(storedSettings().theme).toBe('dark');
     expect(document.documentElement).toHaveAttribute('data-theme', 'dark');
 
+    await userEvent.click(themeButton('高对比度'));
+    expect(themeButton('高对比度')).toHaveAttribute('aria-pressed', 'true');
+    expect(storedSettings().theme).toBe('contrast');
+    expect(document.documentElement).toHaveAttribute('data-theme', 'contrast');
+
     await userEvent.click(themeButton('浅色'));
     expect(storedSettings().theme).toBe('light');
     expect(document.documentElement).toHaveAttribute('data-theme', 'light');

@@ -12,6 +12,7 @@ const THEMES: { value: ThemeSetting; label: string }[] = [
   { value: 'system', label: '跟随系统' },
   { value: 'light', label: '浅色' },
   { value: 'dark', label: '深色' },
+  { value: 'contrast', label: '高对比度' },
 ];
 
 /** How long "已清除" stays after the recent tools were cleared. */

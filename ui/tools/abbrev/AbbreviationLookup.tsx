@@ -125,7 +125,7 @@ const EntryCard = memo(function EntryCard({ entry, bookmarked, shown, onToggle }
     <div class="abbrev-item" hidden={!shown}>
       <div class="abbrev-main">
         <span class="abbrev-abbr">{entry.abbreviation}</span>
-        <span class="abbrev-category" style={{ backgroundColor: category?.color ?? undefined }}>
+        <span class="abbrev-category" style={{ '--category-color': category?.color ?? undefined }}>
           {category?.label}
         </span>
         {warning && <ErrorProneBadge />}
