@@ -127,16 +127,17 @@ test.describe('Tab shows a focus ring', () => {
     await page.goto('/');
     await tabTo(page, page.getByRole('button', { name: '⚙️ 设置' }));
     expect(await ring(page)).toBe(PRIMARY_RING);
-    await tabTo(page, page.locator('.dept-nav__item').nth(1));
+    await tabTo(page, page.locator('.dept-nav__item--active'));
     expect(await ring(page)).toBe(PRIMARY_RING);
   });
 
-  // Tools that draw a ring of their own (pain, CHA₂DS₂-VASc) keep its colour.
+  // Tools that draw a ring of their own (pain, CHA₂DS₂-VASc) keep its colour. An option
+  // group is one Tab stop, on its chosen option.
   for (const [path, control, expected] of [
-    ['/calc/childpugh', '.option-btn', PRIMARY_RING],
+    ['/calc/childpugh', '.option-btn[aria-pressed="true"]', PRIMARY_RING],
     ['/calc/ibw', '.calc-btn', PRIMARY_RING],
-    ['/calc/ibw', '.gender-toggle__option', /^solid 2px /],
-    ['/calc/pain', '.pain-scales__btn', /^solid 2px /],
+    ['/calc/ibw', '.gender-toggle__option[aria-pressed="true"]', /^solid 2px /],
+    ['/calc/pain', '.pain-scales__btn[aria-pressed="true"]', /^solid 2px /],
     ['/calc/cha2ds2', '.checkbox-label input', /^solid 2px /],
   ] as const) {
     test(`on ${control} of ${path}`, async ({ page }) => {

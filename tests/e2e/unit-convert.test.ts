@@ -13,8 +13,8 @@ test('a glucose value converts both ways, a tab starts afresh, and the table ope
   const form = page.locator('.unit-convert-calculator');
   const tab = (name: string) => form.getByRole('button', { name, exact: true });
   const value = form.getByRole('spinbutton', { name: '数值' });
-  const fromMenu = form.getByRole('combobox', { name: '数值' });
-  const toMenu = form.getByRole('combobox', { name: '结果' });
+  const fromMenu = form.getByRole('combobox', { name: '原单位' });
+  const toMenu = form.getByRole('combobox', { name: '目标单位' });
   const result = form.locator('.result-display');
 
   await expect(tab('血糖')).toHaveCSS('background-color', 'rgb(0, 123, 255)');

@@ -101,12 +101,14 @@ function ScrollButtons() {
 
   return (
     <div class="calc-page__fab">
-      {/* Only faded out while near the top; it stays clickable. */}
+      {/* Only faded out while near the top; it stays clickable, but is no Tab stop and is not announced then. */}
       <button
         type="button"
         class="calc-page__fab-btn"
         title="滚动到顶部"
         style={{ opacity: scrolledDown ? 1 : 0 }}
+        tabIndex={scrolledDown ? undefined : -1}
+        aria-hidden={scrolledDown ? undefined : true}
         onClick={() => window.scrollTo({ top: 0, behavior: 'smooth' })}
       >
         ▲

@@ -24,6 +24,8 @@ export interface NumberFieldProps {
   error?: string;
   /** Asks to check the unit of an unusual value; the result stays. */
   warning?: string;
+  /** The result waits for this field (its description is not `optional`). */
+  needed?: boolean;
 }
 
 export interface NumberFields<S extends FieldDescriptions> extends FieldsReading<S> {
@@ -63,6 +65,7 @@ export function useNumberFields<S extends FieldDescriptions>(
         onText: (text) => setText(name, text),
         error: reading.messages[name],
         warning: reading.warnings[name],
+        needed: !description.optional,
       };
     },
   };

@@ -1,5 +1,7 @@
 import { fireEvent, render, screen } from '@testing-library/preact';
 import { describe, expect, it, vi } from 'vitest';
+import { numberFields } from '../lib/fields';
+import { useNumberFields } from '../lib/useNumberFields';
 import { NumberInputGroup } from './NumberInputGroup';
 
 const FIELD = {
@@ -86,14 +88,14 @@ describe('NumberInputGroup', () => {
       unit: 'kg',
     } as const;
 
-    it('shows the required mark and unit in its caption, but names the field without them', () => {
+    it('shows the required mark and unit in its caption, and names the field with its unit but not the mark', () => {
       const { container } = render(<NumberInputGroup {...WEIGHT} />);
       const root = container.firstElementChild;
       expect(root?.className).toBe('input-field');
       expect(container.querySelector('.input-field__label')).toHaveTextContent(/^体重\*\(kg\)$/);
       expect(container.querySelector('.required-mark')).toHaveTextContent(/^\*$/);
       expect(container.querySelector('.input-field__unit')).toHaveTextContent(/^\(kg\)$/);
-      const field = screen.getByRole('spinbutton', { name: '体重' });
+      const field = screen.getByRole('spinbutton', { name: '体重(kg)' });
       expect(field).toHaveClass('input-field__input');
       expect(field).toHaveAttribute('step', '1');
     });
@@ -113,7 +115,7 @@ describe('NumberInputGroup', () => {
         expect(container.firstElementChild?.className).toBe(`input-field ${rootClass}`);
         const text = message.error ?? message.warning;
         expect(screen.getByText(text!)).toHaveClass(textClass);
-        const field = screen.getByRole('spinbutton', { name: '体重' });
+        const field = screen.getByRole('spinbutton', { name: '体重(kg)' });
         expect(field.className).toBe('input-field__input');
         expect(field).toHaveAccessibleDescription(text);
       },
@@ -131,5 +133,35 @@ describe('NumberInputGroup', () => {
     expect(line).toHaveClass('field-line');
     expect(line?.textContent).toBe('+10');
     expect(line?.nextElementSibling).toHaveTextContent(/^20分钟$/);
+  });
+
+  it('tells assistive technology which fields the result needs, from their descriptions', () => {
+    const FIELDS = numberFields({
+      weight: { label: '体重' },
+      height: { label: '身高', optional: true },
+    });
+    function Form() {
+      const fields = useNumberFields(FIELDS);
+      return (
+        <>
+          <NumberInputGroup {...fields.field('weight')} />
+          <NumberInputGroup {...fields.field('height')} />
+          <NumberInputGroup {...FIELD} id="marked" label="标记" required />
+        </>
+      );
+    }
+    render(<Form />);
+    expect(
+      screen
+        .getAllByRole('spinbutton')
+        .map((field) => [
+          field.getAttribute('aria-label') ?? field.id,
+          field.getAttribute('aria-required'),
+        ]),
+    ).toEqual([
+      ['weight', 'true'],
+      ['height', null],
+      ['标记', 'true'],
+    ]);
   });
 });

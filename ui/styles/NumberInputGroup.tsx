@@ -69,6 +69,7 @@ export function NumberInputGroup({
   onText,
   error,
   warning,
+  needed,
   look = 'group',
   labelledBy,
   required,
@@ -94,9 +95,10 @@ export function NumberInputGroup({
       placeholder={placeholder}
       value={text}
       class={classes.input}
-      // The caption's mark and unit are not part of the field's name.
-      aria-label={required || unit ? label : undefined}
+      // The caption's mark is not part of the field's name; its unit is.
+      aria-label={required || unit ? `${label}${unit ? `(${unit})` : ''}` : undefined}
       aria-labelledby={labelledBy}
+      aria-required={(needed ?? required) ? true : undefined}
       aria-invalid={error ? true : undefined}
       aria-describedby={describedBy || undefined}
       onInput={(event) => onText(event.currentTarget.value)}

@@ -1,5 +1,6 @@
 import type { ComponentChildren } from 'preact';
 import { useId } from 'preact/hooks';
+import { useRovingFocus } from '../lib/useRovingFocus';
 
 export interface Option<V> {
   readonly value: V;
@@ -32,7 +33,8 @@ export interface OptionRowProps<V> {
 /**
  * One choice out of a row of options. Radios are wrapped in their labels, so
  * a click anywhere on an option chooses it; the active button carries the
- * class `active` unless the tool names its own. Choosing the chosen option
+ * class `active` unless the tool names its own; a row of buttons is one Tab
+ * stop, its arrow keys moving between them. Choosing the chosen option
  * again reports nothing, unless the row is `reselectable`.
  */
 export function OptionRow<V>({
@@ -49,6 +51,7 @@ export function OptionRow<V>({
   reselectable = false,
 }: OptionRowProps<V>) {
   const name = useId();
+  const roving = useRovingFocus(options.findIndex((option) => option.value === value));
   const choose = (option: V) => {
     if (reselectable || option !== value) onChange(option);
   };
@@ -81,11 +84,13 @@ export function OptionRow<V>({
       role="group"
       aria-labelledby={labelledBy}
       aria-label={label}
+      {...roving.group}
     >
-      {options.map((option) => (
+      {options.map((option, index) => (
         <button
           key={option.label}
           type="button"
+          {...roving.item(index)}
           class={option.value === value ? `${buttonClass} ${activeClass}` : buttonClass}
           aria-pressed={option.value === value}
           onClick={() => choose(option.value)}

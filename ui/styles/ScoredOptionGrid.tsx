@@ -1,3 +1,5 @@
+import { useRovingFocus } from '../lib/useRovingFocus';
+
 export interface ScoredOption {
   readonly value: number;
   readonly description: string;
@@ -23,7 +25,8 @@ interface ScoredOptionGridProps {
 /**
  * One scored choice out of a grid of option buttons, each showing its score,
  * its description and a bar along its bottom filled in proportion to the
- * score. Choosing the chosen option again reports nothing.
+ * score. The grid is one Tab stop, its arrow keys moving between the options.
+ * Choosing the chosen option again reports nothing.
  */
 export function ScoredOptionGrid({
   block,
@@ -33,14 +36,16 @@ export function ScoredOptionGrid({
   onChange,
   labelledBy,
 }: ScoredOptionGridProps) {
+  const roving = useRovingFocus(options.findIndex((option) => option.value === value));
   return (
-    <div class={block} role="group" aria-labelledby={labelledBy}>
-      {options.map((option) => {
+    <div class={block} role="group" aria-labelledby={labelledBy} {...roving.group}>
+      {options.map((option, index) => {
         const selected = option.value === value;
         return (
           <button
             key={option.value}
             type="button"
+            {...roving.item(index)}
             class={selected ? `${block}__option ${block}__option--selected` : `${block}__option`}
             aria-pressed={selected}
             aria-label={`${option.value} ${option.description}`}

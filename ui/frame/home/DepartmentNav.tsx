@@ -1,4 +1,5 @@
 import type { Department } from '../../lib/departments';
+import { useRovingFocus } from '../../lib/useRovingFocus';
 
 interface DepartmentNavProps {
   departments: readonly Department[];
@@ -11,22 +12,30 @@ interface DepartmentNavProps {
 const WHOLE_LIST = [null, 'all', 'common'];
 
 export function DepartmentNav({ departments, activeDepartment, onChoose }: DepartmentNavProps) {
+  const wholeList = WHOLE_LIST.includes(activeDepartment);
+  const roving = useRovingFocus(
+    wholeList ? 0 : departments.findIndex((department) => department.id === activeDepartment) + 1,
+  );
   const itemClass = (active: boolean) =>
     active ? 'dept-nav__item dept-nav__item--active' : 'dept-nav__item';
   return (
-    <nav class="dept-nav">
+    <nav class="dept-nav" {...roving.group}>
       <button
         type="button"
-        class={itemClass(WHOLE_LIST.includes(activeDepartment))}
+        {...roving.item(0)}
+        class={itemClass(wholeList)}
+        aria-pressed={wholeList}
         onClick={() => onChoose(null)}
       >
         全部
       </button>
-      {departments.map((department) => (
+      {departments.map((department, index) => (
         <button
           key={department.id}
           type="button"
+          {...roving.item(index + 1)}
           class={itemClass(activeDepartment === department.id)}
+          aria-pressed={activeDepartment === department.id}
           onClick={() => onChoose(department.id)}
         >
           <span class="dept-nav__icon">{department.icon}</span>

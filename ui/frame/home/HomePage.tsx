@@ -16,6 +16,7 @@ import './home.css';
 
 const FOLDED_COUNT = 8;
 const RECENT_COUNT = 5;
+const TOOLS_ID = 'home-tools';
 
 // Departments that at least one tool serves, in their fixed order.
 const shownDepartments = departments.filter((department) =>
@@ -58,6 +59,11 @@ export function HomePage() {
   const recent = keywordEntered ? [] : recentTools(history.map((entry) => entry?.calculatorId));
 
   const open = (entry: CalculatorEntry) => navigate(`/calc/${entry.meta.id}`);
+  // The link only moves focus, so the address keeps no fragment.
+  const skipToCards = (event: MouseEvent) => {
+    event.preventDefault();
+    document.getElementById(TOOLS_ID)?.querySelector<HTMLElement>('.calculator-card')?.focus();
+  };
   const cards = (entries: readonly CalculatorEntry[]) => (
     <div class="home__grid">
       {entries.map((entry) => (
@@ -68,6 +74,9 @@ export function HomePage() {
 
   return (
     <div class="home" ref={home}>
+      <a class="home__skip-link" href={`#${TOOLS_ID}`} onClick={skipToCards}>
+        跳到计算器列表
+      </a>
       <header class="home__header">
         <button type="button" class="home__settings-btn" onClick={() => navigate('/settings')}>
           ⚙️ 设置
@@ -104,7 +113,7 @@ export function HomePage() {
         </section>
       )}
 
-      <section class="home__section">
+      <section class="home__section" id={TOOLS_ID}>
         <h2 class="home__section-title">
           {keywordEntered ? `搜索结果 (${list.length})` : '常用工具'}
         </h2>

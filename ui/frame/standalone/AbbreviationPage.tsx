@@ -100,6 +100,7 @@ export function AbbreviationPage() {
             key={id}
             type="button"
             class={`abbrev-page__cat${id === category ? ' abbrev-page__cat--active' : ''}`}
+            aria-pressed={id === category}
             onClick={() => setCategory(id)}
           >
             {pageLabel}

@@ -2,6 +2,7 @@ import { useState } from 'preact/hooks';
 import { formatNumber } from '../../lib/format';
 import { readDecimal } from '../../lib/read';
 import { roundTo } from '../../lib/round';
+import { useRovingFocus } from '../../lib/useRovingFocus';
 import {
   convertUnit,
   unitCategories,
@@ -64,6 +65,7 @@ export function UnitConvertPage() {
     if (converted !== undefined) setHeld(converted);
   };
 
+  const tabRoving = useRovingFocus(tabIndex);
   const chooseTab = (index: number) => {
     setTabIndex(index);
     setValueText('');
@@ -101,12 +103,14 @@ export function UnitConvertPage() {
     <div class="unit-convert-page standalone-page">
       <StandaloneHeader title="检验单位换算" />
 
-      <div class="unit-convert-page__tabs">
+      <div class="unit-convert-page__tabs" {...tabRoving.group}>
         {conversionTabs.map(({ id, pageName }, index) => (
           <button
             key={id}
             type="button"
+            {...tabRoving.item(index)}
             class={`unit-convert-page__tab${index === tabIndex ? ' unit-convert-page__tab--active' : ''}`}
+            aria-pressed={index === tabIndex}
             onClick={() => chooseTab(index)}
           >
             {pageName}

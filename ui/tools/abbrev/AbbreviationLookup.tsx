@@ -2,6 +2,7 @@ import type { ComponentChildren } from 'preact';
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import { memo, useDeferredValue, useRowsToDraw, useStableHandler } from '../../lib/memo';
 import { pageStorage } from '../../lib/storage';
+import { useRovingFocus } from '../../lib/useRovingFocus';
 import { ToolStyle } from '../../styles/ToolStyle';
 import {
   abbreviationCategories,
@@ -215,6 +216,10 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
   const [bookmarksOnly, setBookmarksOnly] = useState(false);
   const [letter, setLetter] = useState<string | null>(null);
   const indexLetters = useMemo(() => abbreviationIndexLetters(), []);
+  const categoryRoving = useRovingFocus(
+    abbreviationCategories.findIndex(({ id }) => id === category),
+  );
+  const letterRoving = useRovingFocus(letter === null ? 0 : indexLetters.indexOf(letter) + 1);
 
   const result = useMemo(
     () => searchAbbreviations({ searchTerm: listedTerm, category, errorProneOnly }),
@@ -268,12 +273,14 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
             </button>
           )}
         </div>
-        <div class="category-filter">
-          {abbreviationCategories.map(({ id, label, color }) => (
+        <div class="category-filter" {...categoryRoving.group}>
+          {abbreviationCategories.map(({ id, label, color }, index) => (
             <button
               key={id}
               type="button"
+              {...categoryRoving.item(index)}
               class={id === category ? 'category-btn active' : 'category-btn'}
+              aria-pressed={id === category}
               style={{ '--category-color': color ?? ALL_COLOR }}
               onClick={() => setCategory(id)}
             >
@@ -313,19 +320,23 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
         </div>
       </div>
 
-      <div class="alphabet-index">
+      <div class="alphabet-index" {...letterRoving.group}>
         <button
           type="button"
+          {...letterRoving.item(0)}
           class={letter === null ? 'letter-btn active' : 'letter-btn'}
+          aria-pressed={letter === null}
           onClick={() => setLetter(null)}
         >
           全
         </button>
-        {indexLetters.map((indexLetter) => (
+        {indexLetters.map((indexLetter, index) => (
           <button
             key={indexLetter}
             type="button"
+            {...letterRoving.item(index + 1)}
             class={indexLetter === letter ? 'letter-btn active' : 'letter-btn'}
+            aria-pressed={indexLetter === letter}
             onClick={() => setLetter(indexLetter === letter ? null : indexLetter)}
           >
             {indexLetter}

@@ -15,15 +15,15 @@ function setup(props: CreatinineCalculatorProps = {}) {
   const view = render(<CreatinineCalculator {...props} />);
   const root = view.container.querySelector('.creatinine-calculator') as HTMLElement;
   const field = (name: string) => screen.getByRole('spinbutton', { name }) as HTMLInputElement;
-  const height = () => screen.getByRole('spinbutton', { name: '身高', hidden: true });
+  const height = () => screen.getByRole('spinbutton', { name: '身高(cm)', hidden: true });
   const enter = async (name: string, text: string) => {
     await user.clear(field(name));
     if (text) await user.type(field(name), text);
   };
   const fill = async (age: string, weight: string, creatinine: string) => {
-    await enter('年龄', age);
+    await enter('年龄(岁)', age);
     await enter(
-      screen.queryByRole('spinbutton', { name: '体重' }) ? '体重' : '实际体重(参考)',
+      screen.queryByRole('spinbutton', { name: '体重(kg)' }) ? '体重(kg)' : '实际体重(参考)(kg)',
       weight,
     );
     await enter('血肌酐', creatinine);
@@ -83,8 +83,8 @@ describe('CreatinineCalculator on opening', () => {
           input.getAttribute('step'),
         ]),
     ).toEqual([
-      ['年龄', '', '请输入年龄', '18', '120', '1'],
-      ['体重', '', '请输入体重', '20', '300', '1'],
+      ['年龄(岁)', '', '请输入年龄', '18', '120', '1'],
+      ['体重(kg)', '', '请输入体重', '20', '300', '1'],
       ['血肌酐', '', '请输入血肌酐值', '0', null, '0.01'],
     ]);
     expect(height()).not.toBeVisible();
@@ -251,10 +251,10 @@ describe('CreatinineCalculator unit warning', () => {
 
 describe('CreatinineCalculator validation', () => {
   it.each([
-    ['age 17', '17', '70', '1.2', [['年龄', AGE_MESSAGE]]],
-    ['age 121', '121', '70', '1.2', [['年龄', AGE_MESSAGE]]],
-    ['weight 19.9', '65', '19.9', '1.2', [['体重', WEIGHT_MESSAGE]]],
-    ['weight 300.1', '65', '300.1', '1.2', [['体重', WEIGHT_MESSAGE]]],
+    ['age 17', '17', '70', '1.2', [['年龄(岁)', AGE_MESSAGE]]],
+    ['age 121', '121', '70', '1.2', [['年龄(岁)', AGE_MESSAGE]]],
+    ['weight 19.9', '65', '19.9', '1.2', [['体重(kg)', WEIGHT_MESSAGE]]],
+    ['weight 300.1', '65', '300.1', '1.2', [['体重(kg)', WEIGHT_MESSAGE]]],
     ['creatinine 0', '65', '70', '0', [['血肌酐', CREATININE_MESSAGE]]],
     ['creatinine below 0', '65', '70', '-1', [['血肌酐', CREATININE_MESSAGE]]],
     [
@@ -263,8 +263,8 @@ describe('CreatinineCalculator validation', () => {
       '10',
       '1.2',
       [
-        ['年龄', AGE_MESSAGE],
-        ['体重', WEIGHT_MESSAGE],
+        ['年龄(岁)', AGE_MESSAGE],
+        ['体重(kg)', WEIGHT_MESSAGE],
       ],
     ],
   ])(
@@ -291,8 +291,8 @@ describe('CreatinineCalculator validation', () => {
   it('shows nothing for a field cleared again, and no result', async () => {
     const { fill, enter, messages, result } = setup();
     await fill('17', '70', '1.2');
-    expect(messages()).toEqual([['年龄', AGE_MESSAGE]]);
-    await enter('年龄', '');
+    expect(messages()).toEqual([['年龄(岁)', AGE_MESSAGE]]);
+    await enter('年龄(岁)', '');
     expect(messages()).toEqual([]);
     expect(result()).toBeNull();
   });
@@ -310,19 +310,19 @@ describe('CreatinineCalculator ideal weight', () => {
     expect(
       height().closest('.input-field')?.querySelector('.input-field__label'),
     ).toHaveTextContent(/^身高\*\(cm\)$/);
-    const weight = field('实际体重(参考)');
+    const weight = field('实际体重(参考)(kg)');
     expect(weight).toHaveAttribute('placeholder', '用于参考，实际使用IBW');
     expect(weight.value).toBe('70');
     expect(result()).toBeNull();
 
-    await enter('身高', '170');
+    await enter('身高(cm)', '170');
     expect(value()).toBe('57.2');
     expect(formula()).toBe('Ccr = [(140-65) × IBW 65.9kg] / (72 × SCr 1.2mg/dL)');
 
-    await enter('实际体重(参考)', '');
+    await enter('实际体重(参考)(kg)', '');
     expect(result()).toBeNull();
-    await enter('实际体重(参考)', '19');
-    expect(messages()).toEqual([['实际体重(参考)', WEIGHT_MESSAGE]]);
+    await enter('实际体重(参考)(kg)', '19');
+    expect(messages()).toEqual([['实际体重(参考)(kg)', WEIGHT_MESSAGE]]);
     expect(result()).toBeNull();
   });
 
@@ -330,8 +330,8 @@ describe('CreatinineCalculator ideal weight', () => {
     const { fill, choose, enter, height, messages, value } = setup();
     await fill('65', '70', '1.2');
     await choose('体重类型', '理想体重(IBW)');
-    await enter('身高', '99');
-    expect(messages()).toEqual([['身高', HEIGHT_MESSAGE]]);
+    await enter('身高(cm)', '99');
+    expect(messages()).toEqual([['身高(cm)', HEIGHT_MESSAGE]]);
     expect(value()).toBeUndefined();
 
     await choose('体重类型', '实际体重');
@@ -341,13 +341,13 @@ describe('CreatinineCalculator ideal weight', () => {
 
     await choose('体重类型', '理想体重(IBW)');
     expect((height() as HTMLInputElement).value).toBe('99');
-    expect(messages()).toEqual([['身高', HEIGHT_MESSAGE]]);
+    expect(messages()).toEqual([['身高(cm)', HEIGHT_MESSAGE]]);
   });
 
   it('keeps a height typed as "170.0" as typed across a switch', async () => {
     const { choose, enter, height } = setup();
     await choose('体重类型', '理想体重(IBW)');
-    await enter('身高', '170.0');
+    await enter('身高(cm)', '170.0');
     await choose('体重类型', '实际体重');
     await choose('体重类型', '理想体重(IBW)');
     expect((height() as HTMLInputElement).value).toBe('170.0');
@@ -356,8 +356,8 @@ describe('CreatinineCalculator ideal weight', () => {
   // A woman's ideal weight reaches 0 kg at 102.2 cm; from there down the
   // clearance would be 0 or negative and staged G5.
   it.each([
-    ['100', 'female', [['身高', HEIGHT_TOO_LOW]], undefined],
-    ['102.2', 'female', [['身高', HEIGHT_TOO_LOW]], undefined],
+    ['100', 'female', [['身高(cm)', HEIGHT_TOO_LOW]], undefined],
+    ['102.2', 'female', [['身高(cm)', HEIGHT_TOO_LOW]], undefined],
     ['102.3', 'female', [], '0.1'],
     ['100', 'male', [], '2.3'],
   ])('height %s cm, %s', async (text, gender, shown, clearance) => {
@@ -365,7 +365,7 @@ describe('CreatinineCalculator ideal weight', () => {
     await fill('65', '70', '1.2');
     await choose('体重类型', '理想体重(IBW)');
     if (gender === 'female') await choose('性别', '女性');
-    await enter('身高', text);
+    await enter('身高(cm)', text);
     expect(messages()).toEqual(shown);
     expect(value()).toBe(clearance);
   });
@@ -375,8 +375,8 @@ describe('CreatinineCalculator ideal weight', () => {
     await fill('65', '70', '1.2');
     await choose('体重类型', '理想体重(IBW)');
     await choose('性别', '女性');
-    await enter('身高', '101');
-    expect(messages()).toEqual([['身高', HEIGHT_TOO_LOW]]);
+    await enter('身高(cm)', '101');
+    expect(messages()).toEqual([['身高(cm)', HEIGHT_TOO_LOW]]);
     await choose('性别', '男性');
     expect(messages()).toEqual([]);
     expect(value()).toBe('3');
@@ -398,7 +398,7 @@ describe('CreatinineCalculator initial input and result callback', () => {
       },
       onResult,
     });
-    expect(field('年龄').value).toBe('65');
+    expect(field('年龄(岁)').value).toBe('65');
     expect((height() as HTMLInputElement).value).toBe('160');
     expect([active('性别'), active('体重类型'), active('血肌酐单位')]).toEqual([
       '女性',

@@ -10,7 +10,7 @@ function setup(props: DripCalculatorProps = {}) {
   const user = userEvent.setup();
   const view = render(<DripCalculator {...props} />);
   const root = view.container.querySelector('.drip-calculator') as HTMLElement;
-  const volume = () => screen.getByRole('spinbutton', { name: '输液量' }) as HTMLInputElement;
+  const volume = () => screen.getByRole('spinbutton', { name: '输液量(mL)' }) as HTMLInputElement;
   const duration = () => screen.getByRole('spinbutton', { name: '输液时长' }) as HTMLInputElement;
   const enter = async (field: HTMLInputElement, text: string) => {
     await user.clear(field);

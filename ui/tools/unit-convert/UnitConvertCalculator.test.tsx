@@ -10,8 +10,8 @@ function setup(props: UnitConvertCalculatorProps = {}) {
   const view = render(<UnitConvertCalculator {...props} />);
   const root = view.container.querySelector('.unit-convert-calculator') as HTMLElement;
   const value = () => screen.getByRole('spinbutton', { name: '数值' }) as HTMLInputElement;
-  const fromMenu = () => screen.getByRole('combobox', { name: '数值' }) as HTMLSelectElement;
-  const toMenu = () => screen.getByRole('combobox', { name: '结果' }) as HTMLSelectElement;
+  const fromMenu = () => screen.getByRole('combobox', { name: '原单位' }) as HTMLSelectElement;
+  const toMenu = () => screen.getByRole('combobox', { name: '目标单位' }) as HTMLSelectElement;
   const shownLabel = (menu: HTMLSelectElement) => menu.selectedOptions[0]?.textContent;
   /** The value text, the two menus as shown, and the result box. */
   const shown = () => [

@@ -43,7 +43,6 @@ type Side = 'fromUnit' | 'toUnit';
 
 const NO_RESULT = '—';
 const VALUE_ID = 'unit-convert-value';
-const VALUE_LABEL_ID = 'unit-convert-value-label';
 const RESULT_UNIT_ID = 'unit-convert-result-unit';
 const RESULT_LABEL_ID = 'unit-convert-result-label';
 const TABLE_HEADINGS = ['类别', '从', '到', '换算公式'];
@@ -108,9 +107,7 @@ export function UnitConvertCalculator({ initialInput, onResult }: UnitConvertCal
       <div class="input-section">
         <div class="input-row">
           <div class="input-group">
-            <label id={VALUE_LABEL_ID} for={VALUE_ID}>
-              数值
-            </label>
+            <label for={VALUE_ID}>数值</label>
             <div class="unit-field">
               <input
                 id={VALUE_ID}
@@ -127,7 +124,7 @@ export function UnitConvertCalculator({ initialInput, onResult }: UnitConvertCal
               <UnitSelect
                 category={category}
                 unit={fromUnit}
-                labelledBy={VALUE_LABEL_ID}
+                label="原单位"
                 onChange={chooseUnit('fromUnit')}
               />
             </div>
@@ -164,6 +161,7 @@ export function UnitConvertCalculator({ initialInput, onResult }: UnitConvertCal
                 id={RESULT_UNIT_ID}
                 category={category}
                 unit={toUnit}
+                label="目标单位"
                 onChange={chooseUnit('toUnit')}
               />
             </div>
@@ -214,13 +212,14 @@ function UnitSelect({
   id,
   category,
   unit,
-  labelledBy,
+  label,
   onChange,
 }: {
   id?: string;
   category: UnitCategory;
   unit: string;
-  labelledBy?: string;
+  /** Its own name: the captions over the fields name the number and the result. */
+  label: string;
   onChange: (unit: string) => void;
 }) {
   return (
@@ -228,7 +227,7 @@ function UnitSelect({
       id={id}
       class="unit-select"
       value={unit}
-      aria-labelledby={labelledBy}
+      aria-label={label}
       onChange={(event) => onChange(event.currentTarget.value)}
     >
       {category.units.map(({ value, label }) => (
