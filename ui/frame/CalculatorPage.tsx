@@ -7,6 +7,7 @@ import { useHistoryStore } from './stores/historyStore';
 import type { CalculatorEntry } from '../lib/calculator';
 import { useEscapeBack } from './useEscapeBack';
 import { EvidenceSection } from '../styles/EvidenceSection';
+import { scrollBehavior } from '../lib/motion';
 
 const DISCLAIMER = '⚠️ 仅供辅助参考，不构成诊疗建议。临床决策请以最新指南及上级医师意见为准。';
 
@@ -96,7 +97,7 @@ function ScrollButtons() {
         class="calc-page__fab-btn"
         title="滚动到顶部"
         style={{ opacity: scrolledDown ? 1 : 0 }}
-        onClick={() => window.scrollTo({ top: 0, behavior: 'smooth' })}
+        onClick={() => window.scrollTo({ top: 0, behavior: scrollBehavior() })}
       >
         ▲
       </button>
@@ -105,7 +106,10 @@ function ScrollButtons() {
         class="calc-page__fab-btn"
         title="滚动到底部"
         onClick={() =>
-          window.scrollTo({ top: document.documentElement.scrollHeight, behavior: 'smooth' })
+          window.scrollTo({
+            top: document.documentElement.scrollHeight,
+            behavior: scrollBehavior(),
+          })
         }
       >
         ▼
