@@ -8,12 +8,12 @@ import { useLocation } from 'wouter-preact';
 export function NotFound({ title = '页面不存在' }: { title?: string }) {
   const [, navigate] = useLocation();
   return (
-    <div class="calc-page calc-page--not-found not-found">
+    <main class="calc-page calc-page--not-found not-found">
       <h2>{title}</h2>
       <p>请返回首页重新选择</p>
       <button type="button" class="calc-page__back not-found__home" onClick={() => navigate('/')}>
         ← 返回首页
       </button>
-    </div>
+    </main>
   );
 }

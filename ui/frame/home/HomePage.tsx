@@ -42,7 +42,7 @@ export function HomePage() {
   const history = useHistoryStore((state) => state.history);
   const defaultDepartment = useSettingsStore((state) => state.defaultDepartment);
   const [unfolded, setUnfolded] = useState(true);
-  const home = useRef<HTMLDivElement>(null);
+  const home = useRef<HTMLElement>(null);
   useHomeKeys(home);
 
   const keywordEntered = searchKeyword !== '';
@@ -65,7 +65,7 @@ export function HomePage() {
   );
 
   return (
-    <div class="home" ref={home}>
+    <main class="home" ref={home}>
       <header class="home__header">
         <button type="button" class="home__settings-btn" onClick={() => navigate('/settings')}>
           ⚙️ 设置
@@ -128,6 +128,6 @@ export function HomePage() {
         <p>⚠️ 仅供辅助参考，不构成诊疗建议</p>
         <p class="home__version">v1.0.0</p>
       </footer>
-    </div>
+    </main>
   );
 }

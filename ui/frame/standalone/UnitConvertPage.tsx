@@ -98,7 +98,7 @@ export function UnitConvertPage() {
   );
 
   return (
-    <div class="unit-convert-page standalone-page">
+    <main class="unit-convert-page standalone-page">
       <StandaloneHeader title="检验单位换算" />
 
       <div class="unit-convert-page__tabs">
@@ -166,6 +166,6 @@ export function UnitConvertPage() {
           ))}
         </div>
       </section>
-    </div>
+    </main>
   );
 }
