@@ -20,8 +20,9 @@ test('abbreviations narrow by search, category and letter, and bookmarks survive
   const search = form.getByPlaceholder('搜索缩略词或全称...');
 
   await expect(summary).toHaveText('搜索结果: 300 / 300 个');
-  await expect(form.locator('.letter-group')).toHaveCount(25);
-  await expect(abbreviations.first()).toHaveText(' cirrhosis');
+  // Rows whose abbreviation starts with a blank sit under their letter: no blank group.
+  await expect(form.locator('.letter-group')).toHaveCount(24);
+  await expect(abbreviations.first()).toHaveText('-algia');
   await expect(form).toHaveCSS('max-width', '800px');
   await expect(category('全部')).toHaveCSS('background-color', 'rgb(59, 130, 246)');
   await expect(letter('全')).toHaveCSS('background-color', 'rgb(59, 130, 246)');

@@ -54,7 +54,7 @@ test('the page document carries its head in order', async ({ request }) => {
     '<html lang="zh-CN">',
     '<meta charset="UTF-8"',
     '<link rel="icon" type="image/svg+xml"',
-    'name="viewport" content="width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no"',
+    'name="viewport" content="width=device-width, initial-scale=1.0"',
     'name="apple-mobile-web-app-capable" content="yes"',
     'name="apple-mobile-web-app-status-bar-style" content="default"',
     'name="format-detection" content="telephone=no"',

@@ -26,6 +26,7 @@ beforeEach(() => {
 
 afterEach(() => {
   vi.restoreAllMocks();
+  vi.unstubAllGlobals();
   setScrollY(0);
 });
 
@@ -138,22 +139,34 @@ describe('CalculatorPage floating buttons', () => {
     expect(topButton()).toHaveStyle({ opacity });
   });
 
-  it('scrolls smoothly to the top, even while ▲ is transparent, and to the bottom', async () => {
-    Object.defineProperty(document.documentElement, 'scrollHeight', {
-      value: 2400,
-      configurable: true,
-    });
-    renderAppAt('/calc/bmi');
-    scrollTo.mockClear();
+  it.each([
+    [false, 'smooth'],
+    [true, 'instant'],
+  ])(
+    'with reduced motion %s, scrolls %s to the top, even while ▲ is transparent, and to the bottom',
+    async (reduced, behavior) => {
+      // The app's theme listens to the scheme query through the same function.
+      vi.stubGlobal('matchMedia', (query: string) => ({
+        matches: reduced && query === '(prefers-reduced-motion: reduce)',
+        addEventListener() {},
+        removeEventListener() {},
+      }));
+      Object.defineProperty(document.documentElement, 'scrollHeight', {
+        value: 2400,
+        configurable: true,
+      });
+      renderAppAt('/calc/bmi');
+      scrollTo.mockClear();
 
-    await userEvent.click(topButton());
-    expect(scrollTo).toHaveBeenLastCalledWith({ top: 0, behavior: 'smooth' });
-    await userEvent.click(bottomButton());
-    expect(scrollTo).toHaveBeenLastCalledWith({ top: 2400, behavior: 'smooth' });
-    expect(topButton()).toHaveTextContent('▲');
-    expect(bottomButton()).toHaveTextContent('▼');
-    Reflect.deleteProperty(document.documentElement, 'scrollHeight');
-  });
+      await userEvent.click(topButton());
+      expect(scrollTo).toHaveBeenLastCalledWith({ top: 0, behavior });
+      await userEvent.click(bottomButton());
+      expect(scrollTo).toHaveBeenLastCalledWith({ top: 2400, behavior });
+      expect(topButton()).toHaveTextContent('▲');
+      expect(bottomButton()).toHaveTextContent('▼');
+      Reflect.deleteProperty(document.documentElement, 'scrollHeight');
+    },
+  );
 
   it('stops listening to scrolling when the screen goes away', () => {
     const add = vi.spyOn(window, 'addEventListener');

@@ -9,6 +9,7 @@ import { useEscapeBack } from './useEscapeBack';
 import { useScreenFocus } from './useScreenFocus';
 import { Announcer } from '../styles/Announcer';
 import { EvidenceSection } from '../styles/EvidenceSection';
+import { scrollBehavior } from '../lib/motion';
 
 const DISCLAIMER = '⚠️ 仅供辅助参考，不构成诊疗建议。临床决策请以最新指南及上级医师意见为准。';
 
@@ -109,7 +110,7 @@ function ScrollButtons() {
         style={{ opacity: scrolledDown ? 1 : 0 }}
         tabIndex={scrolledDown ? undefined : -1}
         aria-hidden={scrolledDown ? undefined : true}
-        onClick={() => window.scrollTo({ top: 0, behavior: 'smooth' })}
+        onClick={() => window.scrollTo({ top: 0, behavior: scrollBehavior() })}
       >
         ▲
       </button>
@@ -118,7 +119,10 @@ function ScrollButtons() {
         class="calc-page__fab-btn"
         title="滚动到底部"
         onClick={() =>
-          window.scrollTo({ top: document.documentElement.scrollHeight, behavior: 'smooth' })
+          window.scrollTo({
+            top: document.documentElement.scrollHeight,
+            behavior: scrollBehavior(),
+          })
         }
       >
         ▼

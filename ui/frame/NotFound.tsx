@@ -12,7 +12,7 @@ export function NotFound({ title = '页面不存在' }: { title?: string }) {
   const heading = useRef<HTMLHeadingElement>(null);
   useScreenFocus(heading);
   return (
-    <div class="calc-page calc-page--not-found not-found">
+    <main class="calc-page calc-page--not-found not-found">
       <h2 ref={heading} tabIndex={-1}>
         {title}
       </h2>
@@ -20,6 +20,6 @@ export function NotFound({ title = '页面不存在' }: { title?: string }) {
       <button type="button" class="calc-page__back not-found__home" onClick={() => navigate('/')}>
         ← 返回首页
       </button>
-    </div>
+    </main>
   );
 }

@@ -38,12 +38,14 @@ export function useLoaded<T>(loader: Loader<T>): Loading<T> {
  */
 export function LoadFailed() {
   return (
-    <div class="calc-page calc-page--not-found" role="alert">
-      <h2>页面加载失败</h2>
-      <p>
-        请<a href="/">返回首页</a>后重试
-      </p>
-    </div>
+    <main class="calc-page calc-page--not-found">
+      <div role="alert">
+        <h2>页面加载失败</h2>
+        <p>
+          请<a href="/">返回首页</a>后重试
+        </p>
+      </div>
+    </main>
   );
 }
 

@@ -22,7 +22,7 @@ export const departments = [
   { id: 'endocrine', name: '内分泌科', icon: '💉' },
   { id: 'surgery', name: '外科', icon: '🔪' },
   { id: 'pediatrics', name: '儿科', icon: '👶' },
-  { id: 'nursing', name: '护理', icon: '👩⚕️' },
+  { id: 'nursing', name: '护理', icon: '👩‍⚕️' },
   { id: 'oncology', name: '肿瘤科', icon: '🎗️' },
   { id: 'pharmacy', name: '药剂科', icon: '💊' },
   { id: 'laboratory', name: '检验科', icon: '🔬' },

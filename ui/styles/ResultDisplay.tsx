@@ -39,7 +39,7 @@ export function ResultDisplay({
       class={`result-display result-display--${riskLevel}`}
       style={{ '--level-color': severityColor(severity) }}
     >
-      <h3 class="result-display__title">{title}</h3>
+      <h2 class="result-display__title">{title}</h2>
       <div class="result-display__main">
         <span class="result-display__value">
           {value}

@@ -44,7 +44,7 @@ export function HomePage() {
   const history = useHistoryStore((state) => state.history);
   const defaultDepartment = useSettingsStore((state) => state.defaultDepartment);
   const [unfolded, setUnfolded] = useState(true);
-  const home = useRef<HTMLDivElement>(null);
+  const home = useRef<HTMLElement>(null);
   useHomeKeys(home);
   useScreenFocus();
 
@@ -73,7 +73,7 @@ export function HomePage() {
   );
 
   return (
-    <div class="home" ref={home}>
+    <main class="home" ref={home}>
       <a class="home__skip-link" href={`#${TOOLS_ID}`} onClick={skipToCards}>
         跳到计算器列表
       </a>
@@ -139,6 +139,6 @@ export function HomePage() {
         <p>⚠️ 仅供辅助参考，不构成诊疗建议</p>
         <p class="home__version">v1.0.0</p>
       </footer>
-    </div>
+    </main>
   );
 }

@@ -15,7 +15,7 @@ export function ResourceNavPage() {
   const categories = filterResources(resourceCategories, searchText);
 
   return (
-    <div class="nav-page">
+    <main class="nav-page">
       <header class="nav-header">
         <button type="button" class="nav-back-btn" onClick={() => window.history.back()}>
           返回
@@ -73,6 +73,6 @@ export function ResourceNavPage() {
           ))}
         </div>
       )}
-    </div>
+    </main>
   );
 }

@@ -18,8 +18,8 @@ beforeAll(async () => {
 });
 
 describe('indexCharacters', () => {
-  it('gives each first character once, upper-cased, in character code order', () => {
-    const rows = ['WBC', 'bid', 'QD', 'hyper-', 'qd', ' cirrhosis', '-itis'].map(
+  it('gives each first character once, upper-cased, in character code order, blanks skipped', () => {
+    const rows = ['WBC', 'bid', 'QD', 'hyper-', 'qd', ' cirrhosis', '  Bleed', '-itis'].map(
       (abbreviation): AbbreviationEntry => ({
         abbreviation,
         fullName: '',
@@ -27,7 +27,7 @@ describe('indexCharacters', () => {
         description: '',
       }),
     );
-    expect(indexCharacters(rows)).toEqual([' ', '-', 'B', 'H', 'Q', 'W']);
+    expect(indexCharacters(rows)).toEqual(['-', 'B', 'C', 'H', 'Q', 'W']);
   });
 });
 

@@ -89,7 +89,7 @@ export function AbbreviationPage() {
   );
 
   return (
-    <div class="abbrev-page standalone-page">
+    <main class="abbrev-page standalone-page">
       <StandaloneHeader title="医学缩写速查" />
 
       <SearchBar value={searchText} onChange={setSearchText} placeholder="搜索缩写或全称..." />
@@ -117,6 +117,6 @@ export function AbbreviationPage() {
       </div>
 
       <AbbreviationList entries={entries} />
-    </div>
+    </main>
   );
 }

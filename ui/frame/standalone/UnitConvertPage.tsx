@@ -100,7 +100,7 @@ export function UnitConvertPage() {
   );
 
   return (
-    <div class="unit-convert-page standalone-page">
+    <main class="unit-convert-page standalone-page">
       <StandaloneHeader title="检验单位换算" />
 
       <div class="unit-convert-page__tabs" {...tabRoving.group}>
@@ -170,6 +170,6 @@ export function UnitConvertPage() {
           ))}
         </div>
       </section>
-    </div>
+    </main>
   );
 }

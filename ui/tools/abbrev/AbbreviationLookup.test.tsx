@@ -43,20 +43,23 @@ afterEach(() => {
 });
 
 describe('AbbreviationLookup', () => {
-  it('opens on the whole table in 25 groups, no filter in force', async () => {
+  it('opens on the whole table in 24 groups, no filter in force', async () => {
     const onCalculate = vi.fn();
     const { root, summary, headers, button, letter } = await setup({ onCalculate });
     expect(button('全部')).toHaveClass('category-btn', 'active');
     expect(letter('全')).toHaveClass('letter-btn', 'active');
     expect(summary()).toBe('搜索结果: 300 / 300 个');
-    expect(headers()).toEqual([' ', '-', ...'ABCDEFGHIJKLMNOPQRSTUVW']);
+    expect(headers()).toEqual(['-', ...'ABCDEFGHIJKLMNOPQRSTUVW']);
     expect(root.querySelector('#letter-A')).not.toBeNull();
-    const [blank, dash] = root.querySelectorAll('.letter-group');
-    expect([...blank.querySelectorAll('.abbrev-abbr')].map((abbr) => abbr.textContent)).toEqual([
-      ' cirrhosis',
-      ' Depression',
-    ]);
+    const [dash] = root.querySelectorAll('.letter-group');
     expect(dash.querySelectorAll('.abbrev-item')).toHaveLength(32);
+    // A row whose abbreviation starts with a blank sits under its first letter.
+    const groupOf = (key: string) =>
+      [
+        ...root.querySelector(`#letter-${key}`)!.parentElement!.querySelectorAll('.abbrev-abbr'),
+      ].map((abbr) => abbr.textContent);
+    expect(groupOf('C')).toContain(' cirrhosis');
+    expect(groupOf('D')).toContain(' Depression');
     expect(screen.queryByRole('button', { name: '清除全部' })).toBeNull();
     expect(root.querySelector('.clear-btn')).toBeNull();
     expect(onCalculate).toHaveBeenLastCalledWith({ total: 300, filtered: 300, bookmarked: 0 });

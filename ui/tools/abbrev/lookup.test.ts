@@ -45,7 +45,11 @@ describe('compareAbbreviations', () => {
     ],
     [
       ['a', 'A-', 'A', ' b', '-a', 'a/', 'a&', 'a+', 'a0'],
-      [' b', '-a', 'a', 'A', 'A-', 'a/', 'a&', 'a+', 'a0'],
+      ['-a', 'a', 'A', 'A-', 'a/', 'a&', 'a+', 'a0', ' b'],
+    ],
+    [
+      ['CK', ' cirrhosis', 'CHF', '  Cirrhosis'],
+      ['CHF', ' cirrhosis', '  Cirrhosis', 'CK'],
     ],
   ])('sorts %j as %j', (unsorted, expected) => {
     expect([...unsorted].sort(compareAbbreviations)).toEqual(expected);
@@ -53,12 +57,14 @@ describe('compareAbbreviations', () => {
 });
 
 describe('searchAbbreviations', () => {
-  it('returns the whole table sorted, space and "-" first, with both counts 300', () => {
+  it('returns the whole table sorted, "-" first, leading blanks unread, with both counts 300', () => {
     const result = search('');
     expect(result.totalCount).toBe(300);
     expect(result.filteredCount).toBe(300);
-    expect(shown(result.entries).slice(0, 3)).toEqual([' cirrhosis', ' Depression', '-algia']);
-    expect(shown(result.entries).slice(34, 38)).toEqual(['a-/an-', 'ab-', 'Abd', 'ABG']);
+    expect(shown(result.entries).slice(0, 3)).toEqual(['-algia', '-cele', '-centesis']);
+    expect(shown(result.entries).slice(32, 36)).toEqual(['a-/an-', 'ab-', 'Abd', 'ABG']);
+    expect(shown(result.entries).slice(71, 74)).toEqual(['CHF', ' cirrhosis', 'CK']);
+    expect(shown(result.entries).slice(88, 91)).toEqual(['DBil', ' Depression', 'Diarrhea']);
   });
 
   it.each<[string, AbbreviationQuery['category'], string[]]>([
@@ -181,12 +187,14 @@ describe('views, groups and the summary', () => {
   const all = search('');
   const none = new Set<string>();
 
-  it('groups the whole table into 25 runs: space, "-", then A to W', () => {
+  it('groups the whole table into 24 runs: "-", then A to W, a leading blank under its letter', () => {
     const groups = groupByInitial(all.entries);
-    expect(groups.map((group) => group.key).join('')).toBe(' -ABCDEFGHIJKLMNOPQRSTUVW');
-    expect(shown(groups[0].entries)).toEqual([' cirrhosis', ' Depression']);
-    expect(groups[1].entries).toHaveLength(32);
-    expect(shown(groups[1].entries).at(-1)).toBe('-trophy');
+    expect(groups.map((group) => group.key).join('')).toBe('-ABCDEFGHIJKLMNOPQRSTUVW');
+    expect(groups[0].entries).toHaveLength(32);
+    expect(shown(groups[0].entries).at(-1)).toBe('-trophy');
+    const groupOf = (key: string) => shown(groups.find((group) => group.key === key)!.entries);
+    expect(groupOf('C')).toContain(' cirrhosis');
+    expect(groupOf('D')).toContain(' Depression');
   });
 
   it.each<
@@ -223,12 +231,12 @@ describe('views, groups and the summary', () => {
     );
   });
 
-  it('reaches no leading-space row through a letter', () => {
-    const lettered = abbreviationIndexLetters().flatMap((letter) =>
-      applyView(all.entries, { bookmarksOnly: false, bookmarks: none, letter }),
-    );
-    expect(lettered).toHaveLength(300 - 2 - 32);
-    expect(shown(lettered)).not.toContain(' cirrhosis');
+  it('reaches every row but the "-" ones through a letter, a leading-blank row through its own', () => {
+    const byLetter = (letter: string) =>
+      shown(applyView(all.entries, { bookmarksOnly: false, bookmarks: none, letter }));
+    expect(abbreviationIndexLetters().flatMap(byLetter)).toHaveLength(300 - 32);
+    expect(byLetter('C')).toContain(' cirrhosis');
+    expect(byLetter('D')).toContain(' Depression');
   });
 });
 

@@ -49,9 +49,13 @@ export interface AbbreviationGroup {
 // so Q12H sorts before Q4H, as a clinician reading the list letter by letter expects.
 const collator = new Intl.Collator('en');
 
-/** Orders abbreviations case-insensitively first, lower case before upper on a tie. */
+/**
+ * Orders abbreviations case-insensitively first, lower case before upper on a
+ * tie. Leading blanks (a few rows of the table have them) are not read, so such
+ * a row sorts, and is indexed, under its first letter.
+ */
 export const compareAbbreviations = (left: string, right: string): number =>
-  collator.compare(left, right);
+  collator.compare(left.trimStart(), right.trimStart());
 
 // Each table is sorted once, not on every keystroke; filtering keeps the
 // order. Array sort is stable: equal abbreviations keep their stored order.
@@ -68,9 +72,12 @@ function sortedOnce(table: readonly AbbreviationEntry[]): AbbreviationEntry[] {
   return sorted;
 }
 
-/** The upper-cased first character of the abbreviation: its index letter, group and anchor. */
+/**
+ * The upper-cased first character of the abbreviation after any leading
+ * blanks: its index letter, group and anchor.
+ */
 export const initialOf = (entry: AbbreviationEntry): string =>
-  entry.abbreviation.charAt(0).toUpperCase();
+  entry.abbreviation.trimStart().charAt(0).toUpperCase();
 
 /** The rows the query keeps, in the order given. */
 export function filterAbbreviations(

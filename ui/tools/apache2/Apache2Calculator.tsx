@@ -348,7 +348,7 @@ function ResultSection({ input, result }: { input: Apache2Input; result: Apache2
       reference={`参考: ${result.reference}`}
       chartNote={apache2ChartNote(input, result)}
     >
-      <h3 class="apache2-parameters__heading">参数评分详情</h3>
+      <h2 class="apache2-parameters__heading">参数评分详情</h2>
       <div class="apache2-parameters">
         {PARAMETERS.map(({ key, caption }) => (
           <div key={key} class="apache2-parameter">

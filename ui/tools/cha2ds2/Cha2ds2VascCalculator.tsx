@@ -75,7 +75,7 @@ export function Cha2ds2VascCalculator({ initialInput, onResult }: Cha2ds2VascCal
   return (
     <div class="cha2ds2-calculator">
       <ToolStyle css={css} />
-      <h3 class="section-title">危险因素</h3>
+      <h2 class="section-title">危险因素</h2>
       <div class="factor-list">
         {CHECKBOX_FACTORS.map(({ key, label, points }) => (
           <CheckboxRow

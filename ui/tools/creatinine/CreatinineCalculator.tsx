@@ -236,7 +236,7 @@ function ResultSection({ input, result }: { input: CreatinineInput; result: Crea
         <ChartNote note={creatinineChartNote(input, result)} />
       </div>
       <div class="ckd-stages">
-        <h3 class="ckd-stages__title">CKD分期参考</h3>
+        <h2 class="ckd-stages__title">CKD分期参考</h2>
         <div class="ckd-stages__grid">
           {ckdStages.map(({ stage, lowerBound, category, color }) => (
             <div

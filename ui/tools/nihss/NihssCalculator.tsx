@@ -107,7 +107,7 @@ export function NihssCalculator({ initialInput, onResult }: NihssCalculatorProps
       {LAYOUT.map((entry) =>
         'heading' in entry ? (
           <div key={entry.heading} class="nihss-section-group">
-            <h3 class="nihss-section-group__heading">{entry.heading}</h3>
+            <h2 class="nihss-section-group__heading">{entry.heading}</h2>
             <div class="nihss-section-group__pair">{entry.items.map(section)}</div>
           </div>
         ) : (
@@ -203,7 +203,7 @@ function ResultPanel({ input, result }: { input: NihssInput; result: NihssResult
       advice={{ text: result.interpretation }}
       footer={
         <div class="nihss-guide">
-          <h3 class="nihss-guide__heading">严重程度参考</h3>
+          <h2 class="nihss-guide__heading">严重程度参考</h2>
           <ul class="nihss-guide__list">
             {GUIDE.map(({ severityLevel, severity, range, guide }) => (
               <li key={severityLevel} class="nihss-guide__entry">
@@ -220,7 +220,7 @@ function ResultPanel({ input, result }: { input: NihssInput; result: NihssResult
       chartNote={nihssChartNote(input, result)}
     >
       <div class="nihss-breakdown">
-        <h3 class="nihss-breakdown__heading">得分明细</h3>
+        <h2 class="nihss-breakdown__heading">得分明细</h2>
         <div class="nihss-breakdown__tiles">
           {NIHSS_SUBTOTALS.map(({ key, caption }) => (
             <div key={key} class="nihss-breakdown__tile">

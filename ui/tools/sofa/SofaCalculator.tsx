@@ -267,7 +267,7 @@ function ResultCard({ input, result }: { input: SofaInput; result: SofaResult })
       reference={`参考: ${result.reference}`}
       chartNote={sofaChartNote(input, result)}
     >
-      <h3 class="sofa-result__heading">各器官系统评分</h3>
+      <h2 class="sofa-result__heading">各器官系统评分</h2>
       <div class="sofa-organs">
         {result.organScores.map((organ) => (
           <div key={organ.name} class={`sofa-organ sofa-organ--score-${organ.score}`}>
