@@ -66,16 +66,24 @@ test.describe('with reduced motion asked for', () => {
   });
 
   test('the scroll buttons jump rather than glide', async ({ page }) => {
-    await page.goto('/calc/nihss');
+    await page.goto('/calc/apache2');
     await expect(page.locator('.calc-page__disclaimer')).toBeVisible();
     const bottom = await page.evaluate(
       () => document.documentElement.scrollHeight - window.innerHeight,
     );
     expect(bottom).toBeGreaterThan(600);
-    // An instant scroll has ended when the click returns; a smooth one has barely begun.
+    // Every offset the window passes through: a glide passes through many.
+    await page.evaluate(() => {
+      const offsets: number[] = [];
+      Object.assign(window, { offsets });
+      window.addEventListener('scroll', () => offsets.push(window.scrollY));
+    });
+    const offsets = () => page.evaluate(() => (window as unknown as { offsets: number[] }).offsets);
+
     await page.getByTitle('滚动到底部').click();
-    expect(await page.evaluate(() => window.scrollY)).toBe(bottom);
+    await expect.poll(() => page.evaluate(() => window.scrollY)).toBe(bottom);
     await page.getByTitle('滚动到顶部').click();
-    expect(await page.evaluate(() => window.scrollY)).toBe(0);
+    await expect.poll(() => page.evaluate(() => window.scrollY)).toBe(0);
+    expect(new Set(await offsets())).toEqual(new Set([bottom, 0]));
   });
 });
