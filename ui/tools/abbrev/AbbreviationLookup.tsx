@@ -216,10 +216,6 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
   const [bookmarksOnly, setBookmarksOnly] = useState(false);
   const [letter, setLetter] = useState<string | null>(null);
   const indexLetters = useMemo(() => abbreviationIndexLetters(), []);
-  const categoryRoving = useRovingFocus(
-    abbreviationCategories.findIndex(({ id }) => id === category),
-  );
-  const letterRoving = useRovingFocus(letter === null ? 0 : indexLetters.indexOf(letter) + 1);
 
   const result = useMemo(
     () => searchAbbreviations({ searchTerm: listedTerm, category, errorProneOnly }),
@@ -273,21 +269,7 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
             </button>
           )}
         </div>
-        <div class="category-filter" {...categoryRoving.group}>
-          {abbreviationCategories.map(({ id, label, color }, index) => (
-            <button
-              key={id}
-              type="button"
-              {...categoryRoving.item(index)}
-              class={id === category ? 'category-btn active' : 'category-btn'}
-              aria-pressed={id === category}
-              style={{ '--category-color': color ?? ALL_COLOR }}
-              onClick={() => setCategory(id)}
-            >
-              {label}
-            </button>
-          ))}
-        </div>
+        <CategoryFilter category={category} onChoose={setCategory} />
         <div class="quick-actions">
           <button
             type="button"
@@ -320,33 +302,76 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
         </div>
       </div>
 
-      <div class="alphabet-index" {...letterRoving.group}>
-        <button
-          type="button"
-          {...letterRoving.item(0)}
-          class={letter === null ? 'letter-btn active' : 'letter-btn'}
-          aria-pressed={letter === null}
-          onClick={() => setLetter(null)}
-        >
-          全
-        </button>
-        {indexLetters.map((indexLetter, index) => (
-          <button
-            key={indexLetter}
-            type="button"
-            {...letterRoving.item(index + 1)}
-            class={indexLetter === letter ? 'letter-btn active' : 'letter-btn'}
-            aria-pressed={indexLetter === letter}
-            onClick={() => setLetter(indexLetter === letter ? null : indexLetter)}
-          >
-            {indexLetter}
-          </button>
-        ))}
-      </div>
+      <LetterIndex letters={indexLetters} letter={letter} onChoose={setLetter} />
 
       <div class="results-summary">{summaryText(result, view, shown.length)}</div>
 
       <EntryList shown={shown} bookmarks={bookmarkSet} onToggle={toggleCard} />
+    </div>
+  );
+}
+
+// The filter rows hold their own focus state, so moving along them draws only them.
+function CategoryFilter({
+  category,
+  onChoose,
+}: {
+  category: AbbreviationCategoryFilter;
+  onChoose: (category: AbbreviationCategoryFilter) => void;
+}) {
+  const roving = useRovingFocus(abbreviationCategories.findIndex(({ id }) => id === category));
+  return (
+    <div class="category-filter" {...roving.group}>
+      {abbreviationCategories.map(({ id, label, color }, index) => (
+        <button
+          key={id}
+          type="button"
+          {...roving.item(index)}
+          class={id === category ? 'category-btn active' : 'category-btn'}
+          aria-pressed={id === category}
+          style={{ '--category-color': color ?? ALL_COLOR }}
+          onClick={() => onChoose(id)}
+        >
+          {label}
+        </button>
+      ))}
+    </div>
+  );
+}
+
+function LetterIndex({
+  letters,
+  letter,
+  onChoose,
+}: {
+  letters: readonly string[];
+  letter: string | null;
+  onChoose: (letter: string | null) => void;
+}) {
+  const roving = useRovingFocus(letter === null ? 0 : letters.indexOf(letter) + 1);
+  return (
+    <div class="alphabet-index" {...roving.group}>
+      <button
+        type="button"
+        {...roving.item(0)}
+        class={letter === null ? 'letter-btn active' : 'letter-btn'}
+        aria-pressed={letter === null}
+        onClick={() => onChoose(null)}
+      >
+        全
+      </button>
+      {letters.map((indexLetter, index) => (
+        <button
+          key={indexLetter}
+          type="button"
+          {...roving.item(index + 1)}
+          class={indexLetter === letter ? 'letter-btn active' : 'letter-btn'}
+          aria-pressed={indexLetter === letter}
+          onClick={() => onChoose(indexLetter === letter ? null : indexLetter)}
+        >
+          {indexLetter}
+        </button>
+      ))}
     </div>
   );
 }

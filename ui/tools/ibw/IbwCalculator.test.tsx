@@ -59,7 +59,7 @@ describe('IbwCalculator result', () => {
     const section = result()!;
     const value = section.querySelector('.bmi-display > .bmi-value') as HTMLElement;
     expect(value).toHaveTextContent(/^22\.5$/);
-    expect(value.style.color).toBe('rgb(76, 175, 80)');
+    expect(value.style.getPropertyValue('--bmi-colour')).toBe('#4caf50');
     expect(section.querySelector('.bmi-display > .bmi-label')).toHaveTextContent(/^BMI$/);
     expect(section.querySelector('.bmi-display > .bmi-category')).toHaveTextContent(/^正常$/);
     const cards = [...section.querySelectorAll('.weight-cards > .weight-card')];
@@ -79,9 +79,9 @@ describe('IbwCalculator result', () => {
   });
 
   it.each([
-    ['男', '170', '69.3', ['24', '正常', '66 kg', '67.3 kg'], 'rgb(255, 152, 0)'],
-    ['女', '160', '80', ['31.2', '肥胖', '52.4 kg', '63.4 kg'], 'rgb(244, 67, 54)'],
-    ['女', '150', '40', ['17.8', '偏瘦', '43.3 kg', '40 kg'], 'rgb(33, 150, 243)'],
+    ['男', '170', '69.3', ['24', '正常', '66 kg', '67.3 kg'], '#ff9800'],
+    ['女', '160', '80', ['31.2', '肥胖', '52.4 kg', '63.4 kg'], '#f44336'],
+    ['女', '150', '40', ['17.8', '偏瘦', '43.3 kg', '40 kg'], '#2196f3'],
   ] as const)(
     '%s, %s cm, %s kg shows %j',
     async (sex, heightText, weightText, expected, colour) => {
@@ -90,7 +90,11 @@ describe('IbwCalculator result', () => {
       await fill(heightText, weightText);
       await calculate();
       expect(shown()).toEqual(expected);
-      expect((result()!.querySelector('.bmi-value') as HTMLElement).style.color).toBe(colour);
+      expect(
+        (result()!.querySelector('.bmi-value') as HTMLElement).style.getPropertyValue(
+          '--bmi-colour',
+        ),
+      ).toBe(colour);
     },
   );
 

@@ -94,7 +94,7 @@ function IbwResultSection({ input, result }: Shown) {
   return (
     <div class="result-section">
       <div class="bmi-display">
-        <div class="bmi-value" style={{ color: indexColour(result.bmi) }}>
+        <div class="bmi-value" style={{ '--bmi-colour': indexColour(result.bmi) }}>
           {formatNumber(result.bmi)}
         </div>
         <div class="bmi-label">BMI</div>
