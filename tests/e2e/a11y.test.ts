@@ -1,0 +1,142 @@
+import { readdirSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import type { AxeResults } from 'axe-core';
+import { expect, test, type Page } from '@playwright/test';
+import { formOf, resultSteps } from './results.fixture';
+
+const axeSource = readFileSync(
+  createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+  'utf8',
+);
+const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
+const BLOCKING = new Set(['serious', 'critical']);
+
+interface Look {
+  name: string;
+  theme: 'light' | 'dark' | 'contrast';
+  colorScheme: 'light' | 'dark';
+  /** The light look keeps its default colours, so its contrast findings are listed, not failed. */
+  contrastListed: boolean;
+}
+
+const looks: Look[] = [
+  { name: 'light', theme: 'light', colorScheme: 'light', contrastListed: true },
+  { name: 'dark', theme: 'dark', colorScheme: 'dark', contrastListed: false },
+  { name: 'high contrast', theme: 'contrast', colorScheme: 'light', contrastListed: false },
+];
+
+const screens = ['/', '/settings', '/nav', '/unit-convert', '/abbrev'];
+const toolIds = readdirSync(path.resolve(import.meta.dirname, '../../ui/tools'), {
+  withFileTypes: true,
+})
+  .filter((entry) => entry.isDirectory())
+  .map((entry) => entry.name)
+  .sort();
+
+interface Finding {
+  rule: string;
+  impact: string;
+  targets: string[];
+}
+
+/** Stores the look's setting before every document loads, with the desktop scheme to match. */
+async function wear(page: Page, look: Look) {
+  await page.emulateMedia({ colorScheme: look.colorScheme });
+  const settings = { theme: look.theme, defaultDepartment: 'all', resultDecimal: 2 };
+  await page.addInitScript(
+    (stored) => {
+      localStorage.setItem('quorvex-settings', stored);
+    },
+    JSON.stringify({ state: settings, version: 0 }),
+  );
+}
+
+async function open(page: Page, route: string, look: Look) {
+  await page.goto(route);
+  await expect(page.getByRole('heading', { level: 1 }).first()).toBeVisible();
+  const applied = await page.locator('html').getAttribute('data-theme');
+  if (applied !== look.theme)
+    throw new Error(`the page shows the ${applied} look, not ${look.theme}`);
+}
+
+/**
+ * Runs axe over the page as it rests: finite animations (a result rising in)
+ * are run to their end and endless ones (a pulsing value) held at their first
+ * frame, so a half-faded frame is never what gets measured.
+ */
+async function audit(page: Page): Promise<Finding[]> {
+  await page.evaluate(() => {
+    for (const animation of document.getAnimations()) {
+      if (animation.effect?.getComputedTiming().endTime === Infinity) {
+        animation.currentTime = 0;
+        animation.pause();
+      } else {
+        animation.finish();
+      }
+    }
+  });
+  // The page's policy forbids inline scripts, so axe is evaluated rather than added as a tag.
+  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
+  const violations = await page.evaluate(async (tags) => {
+    const { axe } = window as unknown as {
+      axe: { run: (...args: unknown[]) => Promise<AxeResults> };
+    };
+    const results = await axe.run(document, {
+      runOnly: { type: 'tag', values: tags },
+      resultTypes: ['violations'],
+    });
+    return results.violations.map((violation) => ({
+      rule: violation.id,
+      impact: violation.impact ?? 'unknown',
+      targets: violation.nodes.map((node) => node.target.join(' ')),
+    }));
+  }, AXE_TAGS);
+  return violations;
+}
+
+const line = (finding: Finding, state: string) =>
+  `${state}: ${finding.rule} (${finding.impact}) on ${finding.targets.length} nodes: ${finding.targets.slice(0, 5).join(', ')}`;
+
+/** Serious and critical findings, less the light look's colour contrast, which is listed instead. */
+function blocking(look: Look, state: string, findings: Finding[]): string[] {
+  const found: string[] = [];
+  for (const finding of findings) {
+    if (!BLOCKING.has(finding.impact)) continue;
+    if (look.contrastListed && finding.rule === 'color-contrast') {
+      console.log(`light colour contrast, listed: ${line(finding, state)}`);
+    } else {
+      found.push(line(finding, state));
+    }
+  }
+  return found;
+}
+
+const routes = [...screens, ...toolIds.map((id) => `/calc/${id}`)];
+
+// One test per look over every route on one page: a failing route is
+// reported and the next one still checked.
+test.describe.configure({ mode: 'parallel' });
+for (const look of looks) {
+  test(`every route in the ${look.name} look has no serious axe violation`, async ({ page }) => {
+    test.setTimeout(600_000);
+    await wear(page, look);
+    for (const route of routes) {
+      await test.step(route, async () => {
+        const found: string[] = [];
+        try {
+          await open(page, route, look);
+          found.push(...blocking(look, `${route} as opened`, await audit(page)));
+          const steps = route.startsWith('/calc/') ? resultSteps[route.slice(6)] : undefined;
+          if (steps) {
+            await steps(formOf(page));
+            found.push(...blocking(look, `${route} with a result`, await audit(page)));
+          }
+        } catch (error) {
+          found.push(`could not be checked: ${(error as Error).message.split('\n')[0]}`);
+        }
+        expect.soft(found, `serious or critical axe violations on ${route}`).toEqual([]);
+      });
+    }
+  });
+}
