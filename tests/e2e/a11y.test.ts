@@ -65,7 +65,7 @@ async function open(page: Page, route: string, look: Look) {
  * are run to their end and endless ones (a pulsing value) held at their first
  * frame, so a half-faded frame is never what gets measured.
  */
-async function audit(page: Page): Promise<Finding[]> {
+async function audit(page: Page, only?: { selector: string; rule: string }): Promise<Finding[]> {
   await page.evaluate(() => {
     for (const animation of document.getAnimations()) {
       if (animation.effect?.getComputedTiming().endTime === Infinity) {
@@ -78,20 +78,23 @@ async function audit(page: Page): Promise<Finding[]> {
   });
   // The page's policy forbids inline scripts, so axe is evaluated rather than added as a tag.
   if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
-  const violations = await page.evaluate(async (tags) => {
-    const { axe } = window as unknown as {
-      axe: { run: (...args: unknown[]) => Promise<AxeResults> };
-    };
-    const results = await axe.run(document, {
-      runOnly: { type: 'tag', values: tags },
-      resultTypes: ['violations'],
-    });
-    return results.violations.map((violation) => ({
-      rule: violation.id,
-      impact: violation.impact ?? 'unknown',
-      targets: violation.nodes.map((node) => node.target.join(' ')),
-    }));
-  }, AXE_TAGS);
+  const violations = await page.evaluate(
+    async ({ tags, only }) => {
+      const { axe } = window as unknown as {
+        axe: { run: (...args: unknown[]) => Promise<AxeResults> };
+      };
+      const results = await axe.run(only ? document.querySelector(only.selector) : document, {
+        runOnly: only ? { type: 'rule', values: [only.rule] } : { type: 'tag', values: tags },
+        resultTypes: ['violations'],
+      });
+      return results.violations.map((violation) => ({
+        rule: violation.id,
+        impact: violation.impact ?? 'unknown',
+        targets: violation.nodes.map((node) => node.target.join(' ')),
+      }));
+    },
+    { tags: AXE_TAGS, only },
+  );
   return violations;
 }
 
@@ -112,7 +115,8 @@ function blocking(look: Look, state: string, findings: Finding[]): string[] {
   return found;
 }
 
-const routes = [...screens, ...toolIds.map((id) => `/calc/${id}`)];
+// The last two name no screen and no tool: the not-found screens.
+const routes = [...screens, ...toolIds.map((id) => `/calc/${id}`), '/calc/none', '/none'];
 
 // One test per look over every route on one page: a failing route is
 // reported and the next one still checked.
@@ -136,6 +140,76 @@ for (const look of looks) {
           found.push(`could not be checked: ${(error as Error).message.split('\n')[0]}`);
         }
         expect.soft(found, `serious or critical axe violations on ${route}`).toEqual([]);
+      });
+    }
+  });
+}
+
+// The timer's paused and finished looks are reached on a clock the test drives.
+for (const look of looks) {
+  test(`the countdown paused and finished in the ${look.name} look has no serious axe violation`, async ({
+    page,
+  }) => {
+    await page.clock.install();
+    await wear(page, look);
+    await open(page, '/calc/countdown', look);
+    const form = formOf(page);
+    await form.press('急会诊');
+    await form.press('暂停');
+    await form.see('继续');
+    const found = blocking(look, 'paused', await audit(page));
+    await form.press('继续');
+    await page.clock.runFor(10 * 60 * 1000 + 1000);
+    await form.see('急会诊 已完成');
+    found.push(...blocking(look, 'finished', await audit(page)));
+    expect(found).toEqual([]);
+  });
+}
+
+/**
+ * Marks one control of each kind (tag and classes) on the screen, so each
+ * hover look is checked once rather than once per row of a long list.
+ */
+async function markControlKinds(page: Page): Promise<string[]> {
+  return page.evaluate(() => {
+    const kinds = new Map<string, string>();
+    const controls = document.querySelectorAll<HTMLElement>(
+      'main :is(button, a[href], [role="button"], [role="tab"], label, summary)',
+    );
+    controls.forEach((control, index) => {
+      const kind = `${control.tagName} ${control.className}`;
+      if (kinds.has(kind) || control.getClientRects().length === 0) return;
+      control.dataset.hoverProbe = String(index);
+      kinds.set(kind, `[data-hover-probe="${index}"]`);
+    });
+    return [...kinds.values()];
+  });
+}
+
+// Hovering changes fills and captions; every kind of control keeps its
+// contrast under the pointer in the looks that promise AA. Reduced motion
+// makes the hover look apply at once instead of through a transition.
+for (const look of looks.filter((candidate) => !candidate.contrastListed)) {
+  test(`every kind of control hovered in the ${look.name} look keeps its contrast`, async ({
+    page,
+  }) => {
+    test.setTimeout(600_000);
+    await wear(page, look);
+    await page.emulateMedia({ colorScheme: look.colorScheme, reducedMotion: 'reduce' });
+    for (const route of routes) {
+      await test.step(route, async () => {
+        await open(page, route, look);
+        const found: string[] = [];
+        for (const selector of await markControlKinds(page)) {
+          const control = page.locator(selector);
+          if (!(await control.isVisible())) continue;
+          await control.scrollIntoViewIfNeeded();
+          await control.hover({ force: true });
+          const findings = await audit(page, { selector, rule: 'color-contrast' });
+          found.push(...findings.map((finding) => line(finding, `${route} hovered`)));
+        }
+        await page.mouse.move(0, 0);
+        expect.soft(found, `hovered controls short of contrast on ${route}`).toEqual([]);
       });
     }
   });

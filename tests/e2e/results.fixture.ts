@@ -26,10 +26,10 @@ export interface Form {
 
 const exact = (name: Name) => typeof name === 'string';
 
-// Some pages put a required field's '*' into its name and some do not.
-function requiredOrNot(label: string) {
+// A field's name may add its unit in brackets ("年龄(岁)") and a required '*'.
+function fieldName(label: string) {
   const escaped = label.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-  return new RegExp(`^${escaped}( \\*)?$`);
+  return new RegExp(`^${escaped}(\\s*[(（][^)）]*[)）])?( \\*)?$`);
 }
 
 export function formOf(page: Page): Form {
@@ -47,17 +47,19 @@ export function formOf(page: Page): Form {
         .getByText(text, { exact: exact(text) })
         .first()
         .waitFor({ timeout: WAIT_MS }),
-    num: (label, value) => main.getByRole('spinbutton', { name: requiredOrNot(label) }).fill(value),
-    field: (label, value) => main.getByLabel(label, { exact: true }).fill(value),
+    num: (label, value) =>
+      main.getByRole('spinbutton', { name: fieldName(label) }).fill(value, { timeout: WAIT_MS }),
+    field: (label, value) =>
+      main.getByLabel(label, { exact: true }).fill(value, { timeout: WAIT_MS }),
     press: (name, inGroup) => {
       const scope = inGroup === undefined ? main : group(inGroup);
       return scope
         .getByRole('button', { name, exact: exact(name) })
         .or(scope.getByRole('radio', { name, exact: exact(name) }))
-        .click();
+        .click({ timeout: WAIT_MS });
     },
-    tick: (name) => main.getByRole('checkbox', { name, exact: true }).check(),
-    choose: (name) => main.getByRole('radio', { name, exact: true }).check(),
+    tick: (name) => main.getByRole('checkbox', { name, exact: true }).check({ timeout: WAIT_MS }),
+    choose: (name) => main.getByRole('radio', { name, exact: true }).check({ timeout: WAIT_MS }),
   };
 }
 

@@ -185,7 +185,7 @@ describe('CalculatorPage for an unknown id', () => {
     const { container } = renderAppAt('/calc/none');
     const block = container.querySelector('.app')?.firstElementChild;
     expect(block).toHaveClass('calc-page--not-found');
-    expect(screen.getByRole('heading', { name: '未找到该计算器' })).toBeInTheDocument();
+    expect(screen.getByRole('heading', { level: 1, name: '未找到该计算器' })).toBeInTheDocument();
     expect(screen.getByText('请返回首页重新选择')).toBeInTheDocument();
     expect(container.querySelector('.calc-page__disclaimer')).toBeNull();
 

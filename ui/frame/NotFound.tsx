@@ -13,9 +13,9 @@ export function NotFound({ title = '页面不存在' }: { title?: string }) {
   useScreenFocus(heading);
   return (
     <main class="calc-page calc-page--not-found not-found">
-      <h2 ref={heading} tabIndex={-1}>
+      <h1 ref={heading} tabIndex={-1}>
         {title}
-      </h2>
+      </h1>
       <p>请返回首页重新选择</p>
       <button type="button" class="calc-page__back not-found__home" onClick={() => navigate('/')}>
         ← 返回首页

@@ -40,7 +40,7 @@ export function LoadFailed() {
   return (
     <main class="calc-page calc-page--not-found">
       <div role="alert">
-        <h2>页面加载失败</h2>
+        <h1>页面加载失败</h1>
         <p>
           请<a href="/">返回首页</a>后重试
         </p>
