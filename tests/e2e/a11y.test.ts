@@ -178,7 +178,10 @@ async function markControlKinds(page: Page): Promise<string[]> {
     );
     controls.forEach((control, index) => {
       const kind = `${control.tagName} ${control.className}`;
-      if (kinds.has(kind) || control.getClientRects().length === 0) return;
+      const box = control.getBoundingClientRect();
+      // Not drawn, or moved off the page until focused (the skip link).
+      const offPage = box.bottom + scrollY <= 0 || box.right + scrollX <= 0;
+      if (kinds.has(kind) || control.getClientRects().length === 0 || offPage) return;
       control.dataset.hoverProbe = String(index);
       kinds.set(kind, `[data-hover-probe="${index}"]`);
     });

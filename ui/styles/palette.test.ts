@@ -174,6 +174,8 @@ function hardCodedColours(css: string): { property: string; colour: string }[] {
     if (property.startsWith('--')) continue;
     let value = rawValue;
     while (/var\(/.test(value)) value = value.replace(/var\([^()]*(?:\([^()]*\)[^()]*)*\)/g, '');
+    // White or black in a mix lightens or deepens a colour; it names no palette colour.
+    value = value.replace(/(color-mix\([^()]*?)\b(?:white|black)\b/g, '$1');
     for (const [colour] of value.matchAll(
       /#[0-9a-fA-F]{3,8}\b|rgba?\([^)]*\)|\b(?:white|black)\b/g,
     )) {
@@ -193,13 +195,15 @@ describe('stylesheets take palette colours from the tokens', () => {
   it('finds a hard-coded token colour in a fixture', () => {
     const fixture = `.x { color: #333; border: 1px solid var(--border-color, #e0e0e0);
       background: rgb(255, 255, 255); box-shadow: 0 0 0 2px rgba(24, 144, 255, 0.1); }
-      :root { --own: #1890ff; } .y { outline: 2px solid #123456 }`;
+      :root { --own: #1890ff; } .y { outline: 2px solid #123456 }
+      .z { color: color-mix(in srgb, var(--own) 85%, white); background: color-mix(in srgb, #fff 50%, black) }`;
     const hits = hardCodedColours(fixture).filter(({ colour }) =>
       tokenByLightColour.has(normaliseColour(colour) ?? ''),
     );
     expect(hits).toEqual([
       { property: 'color', colour: '#333' },
       { property: 'background', colour: 'rgb(255, 255, 255)' },
+      { property: 'background', colour: '#fff' },
     ]);
   });
 
