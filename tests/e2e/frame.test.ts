@@ -24,7 +24,7 @@ for (const address of ['/calc/', '/index.html', '/no/such/screen']) {
     const errors: string[] = [];
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(address);
-    await expect(page.locator('#root > .app > .not-found h2')).toHaveText('页面不存在');
+    await expect(page.locator('#root > .app > .not-found h1')).toHaveText('页面不存在');
     await page.getByRole('button', { name: '← 返回首页' }).click();
     await expect(page).toHaveURL(/\/$/);
     await expect(page.locator('.home__title')).toBeVisible();
