@@ -28,6 +28,16 @@ if [[ $(id -u) -ne 0 ]]; then
   exit 1
 fi
 
+# Never delete through a mount that is still there (the cache is bound into
+# the chroot, and debootstrap mounts /proc in its target while it works).
+remove_unmounted() {
+  if grep -q " $1/" /proc/self/mountinfo; then
+    echo "check-deb: $1 still has mounts; left in place" >&2
+    return 1
+  fi
+  rm -rf "$1"
+}
+
 scratch="$(mktemp -d)"
 root=""
 mounts=()
@@ -43,12 +53,7 @@ cleanup() {
   done
   rm -rf "$scratch"
   if [[ -n $root ]]; then
-    # Never delete through a mount that is still there (the cache is bound in).
-    if grep -q " $root/" /proc/self/mountinfo; then
-      echo "check-deb: $root still has mounts; left in place" >&2
-    else
-      rm -rf "$root"
-    fi
+    remove_unmounted "$root" || true
   fi
 }
 trap cleanup EXIT
@@ -145,7 +150,7 @@ base="$cache/$codename-minbase"
 mkdir -p "$cache/archives"
 if [[ ! -f $base/.complete ]]; then
   echo "check-deb: debootstrap --variant=minbase $codename from $mirror into $base"
-  rm -rf "$base"
+  remove_unmounted "$base"
   debootstrap --variant=minbase --cache-dir="$cache/archives" "$codename" "$base" "$mirror" >"$cache/debootstrap.log" 2>&1 || {
     tail -20 "$cache/debootstrap.log" >&2
     exit 1
@@ -155,26 +160,28 @@ fi
 
 # A run killed before its clean-up leaves its copy; drop those with no mounts.
 for stale in "$cache"/root.*; do
-  [[ -d $stale ]] && ! grep -q " $stale/" /proc/self/mountinfo && rm -rf "$stale"
+  [[ -d $stale ]] && { remove_unmounted "$stale" || true; }
 done
 
 root="$(mktemp -d "$cache/root.XXXXXX")"
 cp -a --reflink=auto "$base/." "$root/"
+# Plain entries: the chroot's apt trusts Debian's archive keys from its own
+# debian-archive-keyring.
 printf 'deb %s\n' "${sources[@]}" >"$root/etc/apt/sources.list"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 # No service starts inside the chroot.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 
-bind() {
+bind_mount() {
   mkdir -p "$2"
   mount --bind "$1" "$2"
   mounts+=("$2")
 }
 # Downloaded packages and package lists are kept between runs.
 mkdir -p "$cache/lists"
-bind "$cache/archives" "$root/var/cache/apt/archives"
-bind "$cache/lists" "$root/var/lib/apt/lists"
+bind_mount "$cache/archives" "$root/var/cache/apt/archives"
+bind_mount "$cache/lists" "$root/var/lib/apt/lists"
 
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
 
