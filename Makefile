@@ -16,6 +16,11 @@ BROTLI_SOURCE := $(QUORVEX_CACHE)/src/brotli-1.0.9
 WEBVIEW2_SDK := $(QUORVEX_CACHE)/nuget/microsoft.web.webview2/1.0.2903.40
 WINE := /usr/lib/wine/wine64
 WINE_ENV := WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine WINEDEBUG=-all
+# The Debian package (debian/), built by dpkg-buildpackage into build-deb/; its
+# name is read from debian/changelog only when a package target runs.
+DEB_DIR := build-deb
+DEB_NAME = quorvex_$(shell dpkg-parsechangelog -S Version)_$(shell dpkg-architecture -q DEB_HOST_ARCH)
+DEB = $(DEB_DIR)/$(DEB_NAME).deb
 
 # Where `make install` puts the program; DESTDIR stages it for packaging.
 PREFIX ?= /usr/local
@@ -29,7 +34,7 @@ INSTALLED := $(BINDIR)/quorvex \
 	$(DATADIR)/icons/hicolor/scalable/apps/quorvex.svg \
 	$(foreach size,$(ICON_SIZES),$(DATADIR)/icons/hicolor/$(size)x$(size)/apps/quorvex.png)
 
-.PHONY: all bootstrap ui build run test lint test-host test-sanitize test-ui test-e2e test-window test-install windows test-windows bench format clean install uninstall
+.PHONY: all bootstrap ui build run test lint test-host test-sanitize test-ui test-e2e test-window test-install windows test-windows bench format clean install uninstall deb test-deb
 
 all: build
 
@@ -59,7 +64,7 @@ run: build
 		$(QUORVEX) --serve 127.0.0.1:0; \
 	fi
 
-test: build lint test-host test-sanitize test-ui test-e2e test-window test-install test-windows
+test: build lint test-host test-sanitize test-ui test-e2e test-window test-install test-windows test-deb
 
 lint:
 	npm run --silent typecheck
@@ -89,6 +94,17 @@ test-window: build
 
 test-install: build
 	tests/install/check-install.sh
+
+# Binary only and unsigned; the .buildinfo and .changes go beside the .deb
+# instead of into the directory above the tree.
+deb: bootstrap
+	dpkg-buildpackage -b --no-sign -Jauto \
+		--buildinfo-file=$(DEB_DIR)/$(DEB_NAME).buildinfo --buildinfo-option=-u$(DEB_DIR) \
+		--changes-file=$(DEB_DIR)/$(DEB_NAME).changes --changes-option=-u$(DEB_DIR)
+
+# The package installed with apt into a bare Debian 12 chroot, run and purged.
+test-deb: deb
+	tests/deb/check-deb.sh $(DEB) $(QUORVEX_CACHE)/deb
 
 $(WINDOWS_DIR)/CMakeCache.txt: CMakeLists.txt $(wildcard cmake/*.cmake)
 	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
@@ -139,4 +155,4 @@ format:
 	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tools/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR) ui/dist
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR) $(DEB_DIR) ui/dist

@@ -26,6 +26,11 @@ programs=(
   x86_64-w64-mingw32-windres:binutils-mingw-w64-x86-64
   makensis:nsis
   dpkg-source:dpkg-dev
+  dpkg-buildpackage:dpkg-dev
+  dh:debhelper
+  help2man:help2man
+  lintian:lintian
+  debootstrap:debootstrap
 )
 # Libraries, and what the window and the browser need to draw Chinese text and emoji.
 libraries=(

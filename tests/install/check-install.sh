@@ -53,7 +53,10 @@ check_prefix() {
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $id.desktop"
 
-  desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+  # Hints count too: one of them is an entry listed under two menus.
+  local verdict
+  verdict="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate rejects $desktop"
+  [[ -z $verdict ]] || fail "desktop-file-validate on $desktop:"$'\n'"$verdict"
   appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli rejects $metainfo"
 
   make -s -C "$here" uninstall DESTDIR="$stage" PREFIX="$prefix" >/dev/null
