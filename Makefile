@@ -55,13 +55,15 @@ $(BUILD_DIR)/CMakeCache.txt: CMakeLists.txt
 build: bootstrap ui $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j2
 
-# Without a display the page is served on loopback instead of a window.
+# Without a display the page is served on loopback instead of a window. The
+# program replaces the recipe's shell, so make sees its own exit status, and
+# Ctrl+C, which ends the served mode with status 0, is no error.
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-		$(QUORVEX); \
+		exec $(QUORVEX); \
 	else \
 		echo "No display found: serving Quorvex on loopback instead (open the address below in a browser)."; \
-		$(QUORVEX) --serve 127.0.0.1:0; \
+		exec $(QUORVEX) --serve 127.0.0.1:0; \
 	fi
 
 test: build lint test-host test-sanitize test-ui test-e2e test-window test-install test-windows test-deb

@@ -4,6 +4,7 @@
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <signal.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -478,11 +480,69 @@ std::string DocumentServer::url() const { return loop_->url; }
 
 void DocumentServer::run(std::stop_token stop) { loop_->run(stop); }
 
+namespace {
+
+// Written by the stop handler, in whichever thread the kernel runs it (the
+// libraries loaded with the program start threads of their own before main).
+int stop_signal_fd = -1;
+
+extern "C" void on_stop_signal(int) {
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const auto written = write(stop_signal_fd, &one, sizeof one);
+}
+
+// Ctrl+C in the terminal, or a service manager's stop, ends the served mode as
+// a finished run rather than killing it: the handler only wakes a waiting
+// thread, which turns the signal into a stop request. An interrupt the parent
+// set to be ignored (a background job) stays ignored.
+class StopOnSignals {
+ public:
+  StopOnSignals()
+      : wake_(opened(eventfd(0, EFD_CLOEXEC), "cannot create the stop signal's wake-up")) {
+    waiter_ = std::jthread([this] {
+      std::uint64_t count = 0;
+      [[maybe_unused]] const auto got = read(wake_.get(), &count, sizeof count);
+      requested_.request_stop();
+    });
+    stop_signal_fd = wake_.get();
+    struct sigaction action {};
+    action.sa_handler = on_stop_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, nullptr, &previous_interrupt_);
+    if (previous_interrupt_.sa_handler != SIG_IGN) sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, &previous_terminate_);
+  }
+
+  ~StopOnSignals() {
+    on_stop_signal(0);  // a run that ended without a signal still wakes the waiter
+    waiter_.join();
+    sigaction(SIGINT, &previous_interrupt_, nullptr);
+    sigaction(SIGTERM, &previous_terminate_, nullptr);
+    stop_signal_fd = -1;
+  }
+
+  StopOnSignals(const StopOnSignals&) = delete;
+  StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+  std::stop_token token() const { return requested_.get_token(); }
+
+ private:
+  OwnedFd wake_;
+  struct sigaction previous_interrupt_ {};
+  struct sigaction previous_terminate_ {};
+  std::stop_source requested_;
+  std::jthread waiter_;
+};
+
+}  // namespace
+
 void serve_documents(const BundledAssetTable& table, const ListenAddress& address,
                      std::ostream& out) {
+  const StopOnSignals stop;
   DocumentServer server(table, address);
   out << "Serving Quorvex on " << server.url() << std::endl;
-  server.run();
+  server.run(stop.token());
 }
 
 }  // namespace quorvex

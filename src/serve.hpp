@@ -65,8 +65,8 @@ class DocumentServer {
   std::unique_ptr<Loop> loop_;
 };
 
-// Serves until the process ends, after printing "Serving Quorvex on URL" to
-// `out`. Throws std::runtime_error when it cannot listen.
+// Serves until SIGINT or SIGTERM, after printing "Serving Quorvex on URL" to
+// `out`, and then returns. Throws std::runtime_error when it cannot listen.
 void serve_documents(const BundledAssetTable& table, const ListenAddress& address,
                      std::ostream& out);
 

@@ -52,12 +52,15 @@ struct Process {
   int err;  // its standard error
 };
 
-Process spawn_quorvex(const std::string& address) {
+// `interrupt`: how the server starts out treating SIGINT. A terminal's job
+// takes it by default; a background job of a script starts with it ignored.
+Process spawn_quorvex(const std::string& address, void (*interrupt)(int) = SIG_DFL) {
   int out[2];
   int err[2];
   if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
   const pid_t pid = fork();
   if (pid == 0) {
+    signal(SIGINT, interrupt);
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     for (const int fd : {out[0], out[1], err[0], err[1]}) close(fd);
@@ -475,6 +478,70 @@ TEST_F(Serve, RefusesAPortThatIsTaken) {
   const auto response = exchange(get("/favicon.svg"));
   ASSERT_TRUE(response.has_value());
   EXPECT_EQ(response->status, 200);
+}
+
+// Ctrl+C in the terminal (SIGINT) or a service manager's stop (SIGTERM) ends a
+// served run as a finished one: status 0, the port given back.
+class StopSignal : public testing::TestWithParam<int> {};
+
+// The exit status of `pid` once it ends within `limit`, or nothing.
+std::optional<int> status_within(pid_t pid, std::chrono::milliseconds limit) {
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+    std::this_thread::sleep_for(20ms);
+  }
+  return status;
+}
+
+std::uint16_t port_served_by(const Process& server) {
+  const auto line = quorvex::loopback::read_line(server.out);
+  if (!line.starts_with("Serving Quorvex on http://127.0.0.1:"))
+    throw std::runtime_error("unexpected first line: " + line);
+  return quorvex::loopback::port_of(line);
+}
+
+TEST_P(StopSignal, EndsTheServerWithStatusZero) {
+  const auto server = spawn_quorvex("127.0.0.1:0");
+  const auto port = port_served_by(server);
+
+  ASSERT_EQ(kill(server.pid, GetParam()), 0);
+  const auto status = status_within(server.pid, 5s);
+  if (!status) {
+    kill(server.pid, SIGKILL);
+    waitpid(server.pid, nullptr, 0);
+    FAIL() << "the server was still running 5 s after the signal";
+  }
+  EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+  EXPECT_EQ(read_all(server.err), "");
+  close(server.out);
+  close(server.err);
+
+  // Nothing listens on its port any more.
+  EXPECT_THROW(static_cast<void>(quorvex::loopback::connect_to(port)), std::runtime_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(InterruptAndTerminate, StopSignal, testing::Values(SIGINT, SIGTERM),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGINT ? "SIGINT" : "SIGTERM");
+                         });
+
+TEST(IgnoredInterrupt, StaysIgnoredWhileTerminateStillStops) {
+  const auto server = spawn_quorvex("127.0.0.1:0", SIG_IGN);
+  const auto port = port_served_by(server);
+
+  ASSERT_EQ(kill(server.pid, SIGINT), 0);
+  EXPECT_FALSE(status_within(server.pid, 500ms).has_value());
+  close(quorvex::loopback::connect_to(port));
+
+  ASSERT_EQ(kill(server.pid, SIGTERM), 0);
+  const auto status = status_within(server.pid, 5s);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  close(server.out);
+  close(server.err);
 }
 
 // The deadline for a request head, shortened so the test waits little for it.

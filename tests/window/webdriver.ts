@@ -35,6 +35,7 @@ const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 /** How long one WebDriver command, and the end of a window, may take before the test fails. */
 const COMMAND_TIMEOUT_MS = 20_000;
+const FIND_TIMEOUT_MS = 10_000;
 const EXIT_TIMEOUT_MS = 15_000;
 
 /** The window's program and the web engine's processes it starts, which hold its profile. */
@@ -198,6 +199,9 @@ export class WebDriver {
       capabilities: {
         alwaysMatch: {
           'webkitgtk:browserOptions': { binary: executable, args: ['--automation'] },
+          // A screen's form arrives with its chunk a moment after the address
+          // changes: a lookup waits for its element as a person waits for it.
+          timeouts: { implicit: FIND_TIMEOUT_MS },
         },
       },
     });

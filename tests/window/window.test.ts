@@ -24,15 +24,6 @@ afterAll(async () => {
 
 const appOrigin = 'quorvex://localhost';
 
-/** The BMI form's first field, once the tool's chunk has loaded into the frame. */
-async function bmiForm() {
-  await session.waitFor(
-    () => session.execute<boolean>('return document.querySelector("#height") !== null'),
-    (shown) => shown,
-  );
-  return session.find('#height');
-}
-
 describe('the Quorvex window', () => {
   test('starts on the home screen at the root of the app origin', async () => {
     expect(await session.url()).toBe(`${appOrigin}/`);
@@ -48,7 +39,7 @@ describe('the Quorvex window', () => {
 
   test('computes a BMI', async () => {
     await session.navigate(`${appOrigin}/calc/bmi`);
-    await (await bmiForm()).type('170');
+    await (await session.find('#height')).type('170');
     await (await session.find('#weight')).type('65');
     const value = await session.waitFor(
       async () => (await session.find('.result-section .value')).text(),
@@ -60,7 +51,7 @@ describe('the Quorvex window', () => {
 
   test('copies the result as a chart note to the system clipboard', async () => {
     await session.navigate(`${appOrigin}/calc/bmi`);
-    await (await bmiForm()).type('170');
+    await (await session.find('#height')).type('170');
     await (await session.find('#weight')).type('65');
     await (await session.find('.chart-note')).click();
     expect(
