@@ -6,6 +6,11 @@ import { AbbreviationLookup, type AbbreviationLookupProps } from './Abbreviation
 import { expectedWarning, marked, noWarning, unmarked, warningOn } from './errorProne.fixture';
 import { BOOKMARKS_KEY } from './lookup';
 
+// Each bookmark click redraws three hundred cards in jsdom: the bookmark tests
+// take several seconds on an idle two-core machine and pass the shared 20 s
+// when it is loaded.
+vi.setConfig({ testTimeout: 60_000 });
+
 /** The lookup, once the rows below its first screen, drawn a frame later, are there too. */
 async function setup(props: AbbreviationLookupProps = {}) {
   const user = userEvent.setup();
