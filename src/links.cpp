@@ -67,32 +67,107 @@ bool is_valid_port(std::string_view port) {
   return true;
 }
 
+bool is_hex_digit(char c) { return hex_value(c) >= 0; }
+
+// A DNS label: letters, digits and hyphens, 1 to 63 of them, no hyphen at
+// either end. Names in other scripts arrive as punycode (xn--) labels.
+bool is_dns_label(std::string_view label) {
+  return !label.empty() && label.size() <= 63 && label.front() != '-' && label.back() != '-' &&
+         std::all_of(label.begin(), label.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+         });
+}
+
+// At most 253 characters of labels, with one trailing dot allowed for a fully
+// qualified name.
+bool is_dns_name(std::string_view host) {
+  if (host.ends_with('.')) host.remove_suffix(1);
+  if (host.empty() || host.size() > 253) return false;
+  while (true) {
+    const auto dot = host.find('.');
+    if (!is_dns_label(host.substr(0, dot))) return false;
+    if (dot == std::string_view::npos) return true;
+    host.remove_prefix(dot + 1);
+  }
+}
+
+// Browsers read a host whose last label is a number, decimal or 0x hex, as an
+// IPv4 address in any of several short forms (127.1, 2130706433, 0x7f.1).
+bool ends_in_number(std::string_view host) {
+  if (host.ends_with('.')) host.remove_suffix(1);
+  const auto last = host.substr(host.rfind('.') + 1);
+  if (last.starts_with("0x") || last.starts_with("0X"))
+    return std::all_of(last.begin() + 2, last.end(), is_hex_digit);
+  return !last.empty() && std::all_of(last.begin(), last.end(), is_digit);
+}
+
+// Four decimal parts of 0 to 255. A leading zero is refused: some readers
+// take 010 as octal 8, so the address checked would not be the one reached.
+bool is_dotted_ipv4(std::string_view host) {
+  for (int part = 0; part < 4; ++part) {
+    if (part > 0) {
+      if (!host.starts_with('.')) return false;
+      host.remove_prefix(1);
+    }
+    const auto digits = host.substr(0, host.find('.'));
+    if (digits.empty() || digits.size() > 3 ||
+        !std::all_of(digits.begin(), digits.end(), is_digit) ||
+        (digits.size() > 1 && digits.front() == '0'))
+      return false;
+    int value = 0;
+    for (const char c : digits) value = value * 10 + (c - '0');
+    if (value > 255) return false;
+    host.remove_prefix(digits.size());
+  }
+  return host.empty();
+}
+
+// Only hex digits, colons and the dots of an embedded IPv4 address reach
+// inet_pton, so a zone id (%25eth0, an interface of this machine) or anything
+// else a platform's parser might tolerate is refused the same way everywhere.
+bool is_ipv6_literal(std::string_view address) {
+  if (address.empty() || !std::all_of(address.begin(), address.end(), [](char c) {
+        return is_hex_digit(c) || c == ':' || c == '.';
+      }))
+    return false;
+  const std::string text(address);
+  in6_addr parsed{};
+  return inet_pton(AF_INET6, text.c_str(), &parsed) == 1;
+}
+
+// A host a handler cannot read differently from this check: no percent
+// escapes, brackets or other characters a browser might decode or repair.
+bool is_web_host(std::string_view host) {
+  return ends_in_number(host) ? is_dotted_ipv4(host) : is_dns_name(host);
+}
+
 // "//" followed by a host, then an optional port. User information is
 // refused: in https://bank.example@evil.example/ the reader sees the bank and
-// the browser goes to the other host. A bracketed host must be an IPv6
-// address without a zone.
+// the browser goes to the other host.
 bool has_web_authority(std::string_view rest) {
   if (!rest.starts_with("//")) return false;
   const auto authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
   if (authority.find('@') != std::string_view::npos) return false;
   if (authority.starts_with('[')) {
     const auto close = authority.find(']');
-    if (close == std::string_view::npos) return false;
-    const std::string address(authority.substr(1, close - 1));
-    in6_addr parsed{};
-    if (inet_pton(AF_INET6, address.c_str(), &parsed) != 1) return false;
+    if (close == std::string_view::npos || !is_ipv6_literal(authority.substr(1, close - 1)))
+      return false;
     const auto after = authority.substr(close + 1);
     if (after.empty()) return true;
     return after.starts_with(':') && is_valid_port(after.substr(1));
   }
-  if (authority.empty() || authority.starts_with(':')) return false;
   const auto colon = authority.find(':');
+  if (!is_web_host(authority.substr(0, colon))) return false;
   return colon == std::string_view::npos || is_valid_port(authority.substr(colon + 1));
 }
 
-// Mail programs attach the file an attach or attachment header names, so a
-// link could send the user's files away.
+// Mail programs act on header fields beyond those people write links with:
+// some attach the file an attach field names, others insert one (insert=),
+// so a link could send the user's files away. Only the fields a reader of the
+// link expects pass; an empty field between two & names nothing and is let be.
 bool has_safe_mail_headers(std::string_view rest) {
+  static constexpr std::array<std::string_view, 5> kExpectedFields{"to", "cc", "bcc", "subject",
+                                                                   "body"};
   if (rest.empty()) return false;
   const auto query = rest.find('?');
   if (query == std::string_view::npos) return true;
@@ -101,7 +176,9 @@ bool has_safe_mail_headers(std::string_view rest) {
     const auto end = std::min(rest.find('&', start), rest.size());
     const auto field = rest.substr(start, end - start);
     const auto name = lower(percent_decoded(field.substr(0, field.find('='))));
-    if (name == "attach" || name == "attachment") return false;
+    if (!field.empty() &&
+        std::find(kExpectedFields.begin(), kExpectedFields.end(), name) == kExpectedFields.end())
+      return false;
     start = end + 1;
   }
   return true;

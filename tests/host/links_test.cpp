@@ -7,7 +7,8 @@
 namespace {
 
 TEST(ExternalUrlScope, AcceptsTheFourSchemesInAnyLetterCase) {
-  for (const char* url : {
+  const std::string label63(63, 'a');
+  for (const std::string& url : std::initializer_list<std::string>{
            "http://example.org",
            "https://www.example.org/path?q=1#frag",
            "HTTPS://EXAMPLE.ORG/",
@@ -20,10 +21,25 @@ TEST(ExternalUrlScope, AcceptsTheFourSchemesInAnyLetterCase) {
            "http://example.org:0080/",
            "https://example.org/path@here?who=a@b",
            "https://xn--fiqs8s.cn/",
+           "https://xn--55qx5d.xn--fiqs8s/",
+           "http://localhost:8080/",
+           "https://a-b.x1.example.org/",
+           "https://example.org./",
+           "https://" + label63 + ".org/",
+           "https://" + label63 + "." + label63 + "." + label63 + "." + std::string(61, 'a') + "/",
+           "http://127.0.0.1/",
+           "http://0.0.0.0:80/",
+           "http://255.255.255.255/",
+           "https://1.example.org/",
+           "http://[fe80::1]/",
+           "http://[2001:DB8::A]/",
            "mailto:nurse@example.org",
            "MAILTO:nurse@example.org?subject=%E5%8C%BB",
            "mailto:nurse@example.org?subject=x&body=attach%20the%20report&cc=a@b.c",
-           "mailto:nurse@example.org?attachments=1&xattach=2",
+           "mailto:nurse@example.org?Subject=x&BODY=y&To=a@b.c&bcc=d@e.f",
+           "mailto:nurse@example.org?%73ubject=x",
+           "mailto:nurse@example.org?",
+           "mailto:nurse@example.org?subject=x&&body=y&",
            "tel:+86-10-1234-5678",
            "TEL:120",
            "tel:(010)%201234.5678",
@@ -69,7 +85,8 @@ TEST(ExternalUrlScope, RefusesOtherSchemesRelativeEmptyAndMalformedUrls) {
 
 // URLs that are well formed but would show the user one thing and do another.
 TEST(ExternalUrlScope, RefusesMisleadingOrDangerousParts) {
-  for (const char* url : {
+  const std::string label63(63, 'a');
+  for (const std::string& url : std::initializer_list<std::string>{
            // User information hides the real host.
            "https://bank.example@evil.example/",
            "https://@x/",
@@ -83,6 +100,37 @@ TEST(ExternalUrlScope, RefusesMisleadingOrDangerousParts) {
            "http://[fe80::1%25eth0]/",
            "http://[::1]x/",
            "http://[::1]:99999/",
+           "http://[fe80::1%eth0]/",
+           "http://[::1]]/",
+           // A host is a DNS name: no escapes, brackets or other characters a
+           // browser might decode or repair into another host.
+           "http://good.com%40evil.com/",
+           "http://a%00b/",
+           "http://a[b]c/",
+           "http://a]/",
+           "https://%E4%BE%8B%E5%AD%90.cn/",
+           "https://" + std::string(64, 'a') + ".org/",
+           "https://" + label63 + "." + label63 + "." + label63 + "." + std::string(62, 'a') + "/",
+           "https://-a.org/",
+           "https://a-.org/",
+           "https://a..org/",
+           "https://.a.org/",
+           "https://example.org../",
+           "https://a_b.org/",
+           "https://a.org,evil.org/",
+           // Numbers that browsers read as an IPv4 address must be its plain
+           // four-part form.
+           "http://256.0.0.1/",
+           "http://1.2.3/",
+           "http://1.2.3.4.5/",
+           "http://127.1/",
+           "http://2130706433/",
+           "http://0x7f.0.0.1/",
+           "http://127.0.0.0x1/",
+           "http://010.0.0.1/",
+           "http://1.2.3.4./",
+           "http://example.123/",
+           "http://example.0x/",
            // A port is digits up to 65535.
            "http://example.org:65536/",
            "http://example.org:4294967297/",
@@ -96,6 +144,15 @@ TEST(ExternalUrlScope, RefusesMisleadingOrDangerousParts) {
            "mailto:a@b.c?%61ttach=/etc/passwd",
            "mailto:a@b.c?%41TTACHMENT=/etc/passwd",
            "mailto:?attach=/etc/passwd",
+           // Header fields beyond the expected ones, which some mail programs act on.
+           "mailto:a@b.c?insert=/etc/passwd",
+           "mailto:a@b.c?subject=x&%69nsert=/etc/passwd",
+           "mailto:a@b.c?X-Foo=1",
+           "mailto:a@b.c?attachments=1",
+           "mailto:a@b.c?xattach=2",
+           "mailto:a@b.c?=x",
+           "mailto:a@b.c?subject%00=x",
+           "mailto:a@b.c?%2573ubject=x",
            // A tel URL is a phone number and nothing else.
            "tel:javascript:alert(1)",
            "tel:120abc",
