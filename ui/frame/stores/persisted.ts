@@ -15,6 +15,19 @@ type Stored = Record<string, unknown>;
 const isRecord = (value: unknown): value is Stored =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 
+/** The JSON text of `value`, or nothing when it cannot be written (nested too deep, say). */
+function textOf(value: unknown): string | undefined {
+  try {
+    return JSON.stringify(value);
+  } catch {
+    return undefined;
+  }
+}
+
+/**
+ * A save never throws: a write that cannot be made (a value the page itself
+ * made unwritable) is skipped with a warning, and the next change tries again.
+ */
 function storedStateReader<S>(storage: KeyValueStorage): PersistStorage<S> {
   return {
     getItem(key) {
@@ -31,7 +44,12 @@ function storedStateReader<S>(storage: KeyValueStorage): PersistStorage<S> {
       return { state: (isRecord(parsed.state) ? parsed.state : {}) as S, version: STORED_VERSION };
     },
     setItem(key, value) {
-      storage.setItem(key, JSON.stringify(value));
+      const text = textOf(value);
+      if (text === undefined) {
+        console.warn(`Quorvex: "${key}" could not be written and stays as it was.`);
+        return;
+      }
+      storage.setItem(key, text);
     },
     removeItem(key) {
       storage.removeItem(key);
@@ -45,10 +63,23 @@ const sameKind = (stored: unknown, fallback: unknown) =>
   Array.isArray(fallback) ? Array.isArray(stored) : typeof stored === typeof fallback;
 
 /**
+ * A stored value as it can be written back: a list the store keeps keeps the
+ * entries that can (one bad entry does not cost the others); any other value
+ * is kept whole or not at all.
+ */
+function writable(value: unknown, fallback: unknown): unknown {
+  if (Array.isArray(fallback) && Array.isArray(value))
+    return value.filter((entry) => textOf(entry) !== undefined);
+  return textOf(value) === undefined ? undefined : value;
+}
+
+/**
  * Persistence of a store under `key`: read once when the store is created
  * (nothing is written then) and the whole data written after every change.
  * Loading overwrites each default with the stored field of the same name, one
- * level deep; fields the store does not know are carried along.
+ * level deep; fields the store does not know are carried along. A stored
+ * value that could never be written back (nested thousands deep) is dropped
+ * as it loads, so it can never block a later save.
  */
 export function persistedUnder<S extends object>(
   key: string,
@@ -64,7 +95,10 @@ export function persistedUnder<S extends object>(
       for (const [field, value] of Object.entries(stored)) {
         const fallback = (current as Stored)[field];
         if (typeof fallback === 'function') continue;
-        if (fallback === undefined || sameKind(value, fallback)) merged[field] = value;
+        if (fallback !== undefined && !sameKind(value, fallback)) continue;
+        const kept = writable(value, fallback);
+        if (kept === undefined) continue;
+        merged[field] = kept;
       }
       return merged as S;
     },

@@ -157,6 +157,50 @@ describe('loading a persisted store', () => {
   });
 });
 
+describe('stored data that could never be written back', () => {
+  // Parses, but nested so deep that writing it out again overflows the stack.
+  const deep = '['.repeat(5000) + ']'.repeat(5000);
+
+  it('drops such a field as the settings load, so the next change is saved', () => {
+    const fixture = fakeStorage({
+      'quorvex-settings': `{"state":{"theme":"dark","junk":${deep}},"version":0}`,
+    });
+    const store = createSettingsStore(fixture.safe);
+    expect(store.getState().theme).toBe('dark');
+    store.getState().setTheme('light');
+    expect(fixture.writes.at(-1)?.[1]).toBe(
+      '{"state":{"theme":"light","defaultDepartment":"all","resultDecimal":2},"version":0}',
+    );
+  });
+
+  it('drops only the history entry that holds one, keeping the others', () => {
+    const kept = { calculatorId: 'gcs', id: 'a', timestamp: 1 };
+    const fixture = fakeStorage({
+      'quorvex-history': `{"state":{"history":[{"calculatorId":"bmi","id":"b","timestamp":2,"inputs":${deep}},${JSON.stringify(kept)}]},"version":0}`,
+    });
+    const store = createHistoryStore(fixture.safe);
+    expect(store.getState().history).toEqual([kept]);
+    store.getState().addHistory({ calculatorId: 'sofa' });
+    const written = JSON.parse(fixture.writes.at(-1)![1]) as { state: { history: unknown[] } };
+    expect(written.state.history).toEqual([
+      expect.objectContaining({ calculatorId: 'sofa' }),
+      kept,
+    ]);
+  });
+
+  it('skips a write it cannot make, with a warning, rather than throwing', () => {
+    const fixture = fakeStorage();
+    const store = createHistoryStore(fixture.safe);
+    const loop: Record<string, unknown> = {};
+    loop.self = loop;
+    expect(() => store.getState().addHistory({ calculatorId: 'bmi', loop })).not.toThrow();
+    expect(fixture.writes).toEqual([]);
+    expect(warn).toHaveBeenCalledWith(expect.stringContaining('"quorvex-history"'));
+    store.getState().clearHistory();
+    expect(fixture.writes.at(-1)?.[1]).toBe('{"state":{"history":[]},"version":0}');
+  });
+});
+
 describe('a storage that refuses access', () => {
   const refusing = () => {
     throw new DOMException('denied', 'SecurityError');
