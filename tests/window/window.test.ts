@@ -213,6 +213,62 @@ describe('local storage', () => {
   });
 });
 
+// Stored text that parses but is nested so deep that this engine cannot write
+// it out again. Left in place, it would block every later save.
+describe('stored data that cannot be written back', () => {
+  const deep = '['.repeat(100_000) + ']'.repeat(100_000);
+
+  const store = async (key: string, text: string) => {
+    await session.navigate(`${appOrigin}/`);
+    const unwritable = await session.execute<boolean>(
+      `localStorage.setItem(arguments[0], arguments[1]);
+       try { JSON.stringify(JSON.parse(arguments[1])); return false; } catch { return true; }`,
+      key,
+      text,
+    );
+    expect(unwritable, 'the stored text must be one this engine cannot write back').toBe(true);
+  };
+
+  /** The stored data, parsed here: the page could not hand a deep value over. */
+  const stored = async (key: string) =>
+    JSON.parse(
+      (await session.execute<string | null>('return localStorage.getItem(arguments[0])', key)) ??
+        'null',
+    );
+
+  test('settings holding it still save the next change', async () => {
+    await store('quorvex-settings', `{"state":{"junk":${deep}}}`);
+    await session.navigate(`${appOrigin}/settings`);
+    await session.find('.settings-page');
+    await session.execute(
+      `[...document.querySelectorAll('button')].find((button) => button.textContent === '深色').click()`,
+    );
+    const settings = await session.waitFor(
+      () => stored('quorvex-settings'),
+      (value) => value?.state?.theme === 'dark',
+    );
+    expect(settings).toEqual({
+      state: { theme: 'dark', defaultDepartment: 'all', resultDecimal: 2 },
+      version: 0,
+    });
+  });
+
+  test('a history entry holding it costs neither the screen nor the other entries', async () => {
+    const kept = { calculatorId: 'gcs', id: 'kept', timestamp: 1 };
+    await store(
+      'quorvex-history',
+      `{"state":{"history":[{"calculatorId":"sofa","id":"deep","timestamp":2,"junk":${deep}},${JSON.stringify(kept)}]},"version":0}`,
+    );
+    await session.navigate(`${appOrigin}/calc/bmi`);
+    await session.find('#height');
+    const history = await session.waitFor(
+      async () => (await stored('quorvex-history'))?.state?.history,
+      (entries) => entries?.[0]?.calculatorId === 'bmi',
+    );
+    expect(history).toEqual([expect.objectContaining({ calculatorId: 'bmi' }), kept]);
+  });
+});
+
 describe('the page content security policy', () => {
   test('keeps an injected inline script from running', async () => {
     await session.navigate(`${appOrigin}/`);
