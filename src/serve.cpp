@@ -48,6 +48,38 @@ std::string url_host(const std::string& host) {
   return host.find(':') == std::string::npos ? host : "[" + host + "]";
 }
 
+// A numeric address as bytes, so that two texts of one address (such as
+// "0::1" and "::1") compare equal.
+struct NumericAddress {
+  int family = AF_UNSPEC;
+  std::array<unsigned char, sizeof(in6_addr)> bytes{};
+
+  bool operator==(const NumericAddress&) const = default;
+};
+
+std::optional<NumericAddress> numeric_address(std::string_view text, int family) {
+  std::array<char, INET6_ADDRSTRLEN> terminated{};
+  if (text.size() >= terminated.size() || text.find('\0') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::ranges::copy(text, terminated.begin());
+  NumericAddress address{.family = family};
+  if (inet_pton(family, terminated.data(), address.bytes.data()) != 1) return std::nullopt;
+  return address;
+}
+
+std::optional<NumericAddress> numeric_host(std::string_view host) {
+  if (auto v4 = numeric_address(host, AF_INET)) return v4;
+  return numeric_address(host, AF_INET6);
+}
+
+// The one text of an address: RFC 5952 for IPv6, which is what browsers send.
+std::string canonical_text(const NumericAddress& address) {
+  std::array<char, INET6_ADDRSTRLEN> text{};
+  inet_ntop(address.family, address.bytes.data(), text.data(), text.size());
+  return text.data();
+}
+
 bool equals_ignoring_case(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) ==
@@ -68,6 +100,69 @@ std::string_view next_item(std::string_view& text, char separator) {
   const auto item = text.substr(0, end);
   text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
   return item;
+}
+
+// RFC 9110's token: a field name with whitespace before its colon is none.
+bool is_token(std::string_view name) {
+  return !name.empty() && std::ranges::all_of(name, [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+  });
+}
+
+template <typename Number>
+std::optional<Number> decimal(std::string_view text) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+// Whether "HOST[:PORT]" (a Host field's value, or the authority of an
+// absolute-form target) names the server at `address` and `port`.
+bool names_server(std::string_view authority, const std::optional<NumericAddress>& address,
+                  std::uint16_t port) {
+  std::string_view host = authority;
+  std::optional<std::string_view> port_text;
+  const bool bracketed = authority.starts_with('[');
+  if (bracketed) {
+    const auto close = authority.find(']');
+    if (close == std::string_view::npos) return false;
+    host = authority.substr(1, close - 1);
+    const auto rest = authority.substr(close + 1);
+    if (!rest.empty()) {
+      if (rest.front() != ':') return false;
+      port_text = rest.substr(1);
+    }
+  } else if (const auto colon = authority.find(':'); colon != std::string_view::npos) {
+    host = authority.substr(0, colon);
+    port_text = authority.substr(colon + 1);
+  }
+  if (port_text ? decimal<std::uint16_t>(*port_text) != port : port != 80) return false;
+  if (!bracketed && equals_ignoring_case(host, "localhost")) return true;
+  const auto named = numeric_address(host, bracketed ? AF_INET6 : AF_INET);
+  return named.has_value() && named == address;
+}
+
+struct AbsoluteTarget {
+  std::string_view scheme;
+  std::string_view authority;
+  std::string_view rest;  // the path, query or nothing after the authority
+};
+
+// "SCHEME://AUTHORITY[REST]", or nothing for any other form of target.
+std::optional<AbsoluteTarget> absolute_form(std::string_view target) {
+  const auto separator = target.find("://");
+  if (separator == std::string_view::npos ||
+      std::isalpha(static_cast<unsigned char>(target.front())) == 0 ||
+      !std::ranges::all_of(target.substr(0, separator), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' || c == '.';
+      })) {
+    return std::nullopt;
+  }
+  auto after = target.substr(separator + 3);
+  const auto end = std::min(after.find_first_of("/?#"), after.size());
+  return AbsoluteTarget{target.substr(0, separator), after.substr(0, end), after.substr(end)};
 }
 
 // A q value of "0", "0.", "0.0", up to "0.000" refuses the coding.
@@ -107,23 +202,22 @@ OwnedFd opened(int fd, const char* what) {
   return OwnedFd(fd);
 }
 
-OwnedFd listen_socket(const ListenAddress& address) {
+OwnedFd listen_socket(const NumericAddress& address, std::uint16_t port) {
   sockaddr_storage storage{};
   socklen_t length = 0;
-  int family = AF_INET;
-  if (auto* v4 = reinterpret_cast<sockaddr_in*>(&storage);
-      inet_pton(AF_INET, address.host.c_str(), &v4->sin_addr) == 1) {
+  const int family = address.family;
+  if (family == AF_INET) {
+    auto* v4 = reinterpret_cast<sockaddr_in*>(&storage);
     v4->sin_family = AF_INET;
-    v4->sin_port = htons(address.port);
+    v4->sin_port = htons(port);
+    std::memcpy(&v4->sin_addr, address.bytes.data(), sizeof v4->sin_addr);
     length = sizeof *v4;
-  } else if (auto* v6 = reinterpret_cast<sockaddr_in6*>(&storage);
-             inet_pton(AF_INET6, address.host.c_str(), &v6->sin6_addr) == 1) {
-    family = AF_INET6;
-    v6->sin6_family = AF_INET6;
-    v6->sin6_port = htons(address.port);
-    length = sizeof *v6;
   } else {
-    throw std::runtime_error(address.host + " is not a numeric address");
+    auto* v6 = reinterpret_cast<sockaddr_in6*>(&storage);
+    v6->sin6_family = AF_INET6;
+    v6->sin6_port = htons(port);
+    std::memcpy(&v6->sin6_addr, address.bytes.data(), sizeof v6->sin6_addr);
+    length = sizeof *v6;
   }
 
   auto fd =
@@ -137,7 +231,7 @@ OwnedFd listen_socket(const ListenAddress& address) {
   if (bind(fd.get(), reinterpret_cast<sockaddr*>(&storage), length) != 0 ||
       listen(fd.get(), SOMAXCONN) != 0) {
     const int error = errno;
-    const auto where = url_host(address.host) + ":" + std::to_string(address.port);
+    const auto where = url_host(canonical_text(address)) + ":" + std::to_string(port);
     if (error == EADDRINUSE) {
       throw std::runtime_error("cannot listen on " + where +
                                ": the port is already in use (choose another, or 0 for any free "
@@ -205,6 +299,49 @@ bool accepts_brotli(std::string_view accept_encoding) {
   return brotli.value_or(any);
 }
 
+std::optional<unsigned> request_head_refusal(const ListenAddress& served, std::string_view method,
+                                             std::string_view target,
+                                             std::span<const RequestField> fields) {
+  if (fields.size() > kMaxHeaderFields) return MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE;
+  const RequestField* host = nullptr;
+  const RequestField* length = nullptr;
+  bool coded = false;
+  for (const auto& field : fields) {
+    if (!is_token(field.name)) return MHD_HTTP_BAD_REQUEST;
+    // A second Content-Length (equal or not) or Host is refused, not chosen
+    // from: whichever one a reader took, another could take the other.
+    const bool names_host = equals_ignoring_case(field.name, "Host");
+    if (names_host || equals_ignoring_case(field.name, "Content-Length")) {
+      auto& single = names_host ? host : length;
+      if (single != nullptr) return MHD_HTTP_BAD_REQUEST;
+      single = &field;
+    }
+    coded = coded || equals_ignoring_case(field.name, "Transfer-Encoding");
+  }
+  // A page reached through another name (DNS rebinding) is refused.
+  const auto address = numeric_host(served.host);
+  const auto absolute = absolute_form(target);
+  if (host == nullptr || !names_server(trimmed(host->value), address, served.port) ||
+      (absolute && !(equals_ignoring_case(absolute->scheme, "http") &&
+                     names_server(absolute->authority, address, served.port)))) {
+    return MHD_HTTP_MISDIRECTED_REQUEST;
+  }
+  if (length != nullptr) {
+    const auto size = decimal<std::size_t>(trimmed(length->value));
+    if (!size || *size > kMaxRequestBody) return MHD_HTTP_CONTENT_TOO_LARGE;
+  }
+  if (coded) return MHD_HTTP_CONTENT_TOO_LARGE;
+  if (method != "GET" && method != "HEAD") return MHD_HTTP_METHOD_NOT_ALLOWED;
+  if (!target.starts_with('/') && !absolute) return MHD_HTTP_BAD_REQUEST;
+  return std::nullopt;
+}
+
+std::string_view requested_path(std::string_view target) {
+  const auto absolute = absolute_form(target);
+  if (!absolute) return target;
+  return absolute->rest.starts_with('/') ? absolute->rest : "/";
+}
+
 // Everything runs in the thread that calls run(): libmicrohttpd without a
 // thread of its own (its epoll set inside ours), so its callbacks, the caches
 // and the sweep for late request heads never race.
@@ -229,16 +366,15 @@ struct DocumentServer::Loop {
 
   const BundledAssetTable& table;
   const ServeLimits limits;
+  ListenAddress served;  // the canonical address and the port bound
   std::string url;
-  std::vector<std::string> accepted_hosts;
+  std::vector<RequestField> fields;  // the request head being checked
   // By table entry, set on first use once whole. An entry never moves, so the
   // responses can point into its body.
   std::vector<std::unique_ptr<const CachedDocument>> documents;
   std::string misdirected_text;
-  ResponsePtr misdirected;
-  ResponsePtr not_allowed;
-  ResponsePtr too_large;
-  ResponsePtr too_many_fields;
+  // By status, the answers to the request heads request_head_refusal refuses.
+  std::unordered_map<unsigned, ResponsePtr> refusals;
   ResponsePtr server_error;
   std::unordered_map<MHD_Connection*, Connection> connections;
   OwnedFd poller;
@@ -248,22 +384,27 @@ struct DocumentServer::Loop {
 
   Loop(const BundledAssetTable& assets, const ListenAddress& address, ServeLimits serve_limits)
       : table(assets), limits(serve_limits), documents(assets.entries().size()) {
-    auto listener = listen_socket(address);
-    const auto port = std::to_string(bound_port(listener.get()));
-    const auto host = url_host(address.host);
-    url = "http://" + host + ":" + port + "/";
-    // A page reached through another name (DNS rebinding) is refused.
-    accepted_hosts = {host + ":" + port, "localhost:" + port};
-    if (port == "80") accepted_hosts.insert(accepted_hosts.end(), {host, "localhost"});
+    const auto numeric = numeric_host(address.host);
+    if (!numeric) throw std::runtime_error(address.host + " is not a numeric address");
+    auto listener = listen_socket(*numeric, address.port);
+    served = {canonical_text(*numeric), bound_port(listener.get())};
+    url = "http://" + url_host(served.host) + ":" + std::to_string(served.port) + "/";
 
     misdirected_text = "This server answers only for " + url + "\n";
-    misdirected = response_over(misdirected_text, kText);
-    not_allowed = response_over("Only GET and HEAD are answered.\n", kText);
+    refusals.emplace(MHD_HTTP_MISDIRECTED_REQUEST, response_over(misdirected_text, kText));
+    auto not_allowed = response_over("Only GET and HEAD are answered.\n", kText);
     MHD_add_response_header(not_allowed.get(), "Allow", "GET, HEAD");
-    too_large = response_over("Requests carry no body here.\n", kText);
-    MHD_add_response_header(too_large.get(), "Connection", "close");
-    too_many_fields = response_over("Too many header fields.\n", kText);
-    MHD_add_response_header(too_many_fields.get(), "Connection", "close");
+    refusals.emplace(MHD_HTTP_METHOD_NOT_ALLOWED, std::move(not_allowed));
+    // The framing or the target is in doubt: nothing more is read.
+    for (const auto& [status, text] :
+         {std::pair<unsigned, std::string_view>{MHD_HTTP_BAD_REQUEST,
+                                                "The request head is malformed.\n"},
+          {MHD_HTTP_CONTENT_TOO_LARGE, "Requests carry no body here.\n"},
+          {MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Too many header fields.\n"}}) {
+      auto closing = response_over(text, kText);
+      MHD_add_response_header(closing.get(), "Connection", "close");
+      refusals.emplace(status, std::move(closing));
+    }
     // After a failure nothing of the connection's state is trusted again.
     server_error = response_over("The request could not be answered.\n", kText);
     MHD_add_response_header(server_error.get(), "Connection", "close");
@@ -407,35 +548,33 @@ struct DocumentServer::Loop {
     return MHD_queue_response(connection, MHD_HTTP_OK, state.document);
   }
 
-  Answer choose_answer(MHD_Connection* connection, const char* path, const char* method) {
-    if (static_cast<std::size_t>(MHD_get_connection_values(connection, MHD_HEADER_KIND, nullptr,
-                                                           nullptr)) > kMaxHeaderFields) {
-      return {MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, too_many_fields.get()};
-    }
-    const char* host = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Host");
-    if (host == nullptr || std::ranges::none_of(accepted_hosts, [host](const auto& accepted) {
-          return equals_ignoring_case(host, accepted);
-        })) {
-      return {MHD_HTTP_MISDIRECTED_REQUEST, misdirected.get()};
-    }
-    if (const char* length =
-            MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length")) {
-      std::size_t size = 0;
-      const std::string_view text(length);
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-      if (error != std::errc{} || end != text.data() + text.size() || size > kMaxRequestBody) {
-        return {MHD_HTTP_CONTENT_TOO_LARGE, too_large.get()};
-      }
-    }
-    if (MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Transfer-Encoding") != nullptr) {
-      return {MHD_HTTP_CONTENT_TOO_LARGE, too_large.get()};
-    }
-    if (std::strcmp(method, "GET") != 0 && std::strcmp(method, "HEAD") != 0) {
-      return {MHD_HTTP_METHOD_NOT_ALLOWED, not_allowed.get()};
+  // Writes each field into the next slot of a span sized beforehand, so
+  // nothing that can throw runs inside libmicrohttpd's iteration.
+  struct FieldSlots {
+    RequestField* next;
+    RequestField* end;
+  };
+
+  static MHD_Result collect_field(void* slots, MHD_ValueKind, const char* name,
+                                  std::size_t name_size, const char* value,
+                                  std::size_t value_size) {
+    auto& free = *static_cast<FieldSlots*>(slots);
+    if (free.next == free.end) return MHD_NO;
+    *free.next++ = {{name, name_size}, {value, value_size}};
+    return MHD_YES;
+  }
+
+  Answer choose_answer(MHD_Connection* connection, const char* target, const char* method) {
+    fields.resize(static_cast<std::size_t>(
+        MHD_get_connection_values_n(connection, MHD_HEADER_KIND, nullptr, nullptr)));
+    FieldSlots slots{fields.data(), fields.data() + fields.size()};
+    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &Loop::collect_field, &slots);
+    if (const auto refusal = request_head_refusal(served, method, target, fields)) {
+      return {*refusal, refusals.at(*refusal).get()};
     }
     const char* encodings =
         MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Accept-Encoding");
-    return {MHD_HTTP_OK, document(find_document(table, path),
+    return {MHD_HTTP_OK, document(find_document(table, requested_path(target)),
                                   encodings != nullptr && accepts_brotli(encodings))};
   }
 

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -20,6 +22,36 @@ namespace quorvex {
 // Whether a request's Accept-Encoding field value lets the stored Brotli bytes
 // be sent as they are ("br" or "*" with a nonzero q value).
 bool accepts_brotli(std::string_view accept_encoding);
+
+// A request's header field as libmicrohttpd hands it over: the name as sent
+// (any whitespace before the colon kept in it), the value after the colon.
+struct RequestField {
+  std::string_view name;
+  std::string_view value;
+};
+
+// The status a request head is refused with, or nothing when it may be
+// answered. `served` is the address the server listens on, with the port it
+// bound; `target` the request target as libmicrohttpd hands it over
+// (percent-decoded, the query cut off). In this order:
+// - 431: more header fields than a page's request needs;
+// - 400: a field name that is not a token (whitespace before the colon), more
+//   than one Content-Length (even with equal values) or more than one Host:
+//   the framing or the target is in doubt, so the connection closes;
+// - 421: a Host field, or the authority of an absolute-form target, that does
+//   not name this server (its address, compared as an address, or localhost,
+//   with its port; no port only when that is 80). Both are checked: a client
+//   sending the absolute form sends the same authority as its Host;
+// - 413: a body longer than a page's request carries, or a transfer coding;
+// - 405: a method other than GET and HEAD;
+// - 400: a target neither in origin form ("/...") nor in absolute form.
+std::optional<unsigned> request_head_refusal(const ListenAddress& served, std::string_view method,
+                                             std::string_view target,
+                                             std::span<const RequestField> fields);
+
+// The path a target asks for: the target itself in origin form, the path of an
+// absolute-form target ("/" when it has none).
+std::string_view requested_path(std::string_view target);
 
 // libmicrohttpd calls back from C frames, which an exception must never
 // unwind. Each of the server's callbacks runs its body through this: a failure

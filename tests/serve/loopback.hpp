@@ -40,14 +40,26 @@ inline std::uint16_t port_of(std::string_view url) {
   return static_cast<std::uint16_t>(port);
 }
 
-// A socket connected to 127.0.0.1:`port`; throws when nothing listens there.
-inline int connect_to(std::uint16_t port) {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+// A socket connected to the loopback address of `family` (127.0.0.1 or ::1)
+// at `port`; throws when nothing listens there.
+inline int connect_to(std::uint16_t port, int family = AF_INET) {
+  const int fd = socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_storage address{};
+  socklen_t length = 0;
+  if (family == AF_INET6) {
+    auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
+    v6->sin6_family = AF_INET6;
+    v6->sin6_port = htons(port);
+    v6->sin6_addr = in6addr_loopback;
+    length = sizeof *v6;
+  } else {
+    auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
+    v4->sin_family = AF_INET;
+    v4->sin_port = htons(port);
+    v4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    length = sizeof *v4;
+  }
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
     const int error = errno;
     close(fd);
     throw std::runtime_error(std::string("cannot connect: ") + std::strerror(error));

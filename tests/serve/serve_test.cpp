@@ -73,8 +73,8 @@ Process spawn_quorvex(const std::string& address, void (*interrupt)(int) = SIG_D
   return {pid, out[0], err[0]};
 }
 
-int connect_to(std::uint16_t port) {
-  const int fd = quorvex::loopback::connect_to(port);
+int connect_to(std::uint16_t port, int family = AF_INET) {
+  const int fd = quorvex::loopback::connect_to(port, family);
   // A server that waits instead of answering fails the read, not the clock.
   const timeval timeout{3, 0};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
@@ -100,6 +100,10 @@ struct Response {
     return found->second;
   }
 };
+
+void PrintTo(const Response& response, std::ostream* out) {
+  *out << "a response with status " << response.status;
+}
 
 // Reads responses off one connection, which may carry several.
 class Reader {
@@ -176,6 +180,13 @@ std::string stored_brotli(std::string_view path) {
 
 const std::string kPage = read_file(fs::path(QUORVEX_UI_DIST) / "index.html");
 
+void stop(const Process& server) {
+  kill(server.pid, SIGTERM);
+  waitpid(server.pid, nullptr, 0);
+  close(server.out);
+  close(server.err);
+}
+
 class Serve : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -185,12 +196,7 @@ class Serve : public testing::Test {
     port_ = quorvex::loopback::port_of(line);
   }
 
-  static void TearDownTestSuite() {
-    kill(server_.pid, SIGTERM);
-    waitpid(server_.pid, nullptr, 0);
-    close(server_.out);
-    close(server_.err);
-  }
+  static void TearDownTestSuite() { stop(server_); }
 
   static std::string host() { return "127.0.0.1:" + std::to_string(port_); }
 
@@ -223,7 +229,8 @@ void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; 
 class Refusals : public Serve, public testing::WithParamInterface<Refusal> {};
 
 // Each request is answered at once with its status and the connection then
-// closes: nothing is read beyond the request head.
+// closes: nothing is read beyond the request head, so no second request
+// smuggled in after it is answered.
 TEST_P(Refusals, AreAnsweredAtOnce) {
   const auto& refusal = GetParam();
   const int fd = connect_to(port_);
@@ -239,12 +246,22 @@ TEST_P(Refusals, AreAnsweredAtOnce) {
   if (refusal.status == 405) {
     EXPECT_EQ(response->header("allow"), "GET, HEAD");
   }
+  EXPECT_EQ(reader.next(), std::nullopt) << "a second response";
   EXPECT_TRUE(reader.closed());
   close(fd);
 }
 
 std::string with_fields(const std::string& host, const std::string& fields) {
   return "GET / HTTP/1.1\r\nHost: " + host + "\r\n" + fields + "\r\n";
+}
+
+// A request head whose body, `fields` taken one way, is a second request.
+std::string smuggling(const std::string& host, const std::string& fields) {
+  const auto second = "GET /logo.svg HTTP/1.1\r\nHost: " + host + "\r\n\r\n";
+  const auto length = std::to_string(second.size());
+  std::string head = fields;
+  head.replace(head.find("LENGTH"), 6, length);
+  return with_fields(host, head) + second;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -281,6 +298,44 @@ INSTANTIATE_TEST_SUITE_P(
                   return with_fields(host, "Transfer-Encoding: chunked\r\n") + "4\r\nabcd\r\n";
                 },
                 413},
+        Refusal{"TwoDifferentContentLengths",
+                [](const std::string& host) {
+                  return smuggling(host, "Content-Length: 0\r\nContent-Length: LENGTH\r\n");
+                },
+                400},
+        Refusal{"TheSameContentLengthTwice",
+                [](const std::string& host) {
+                  return with_fields(host, "Content-Length: 5\r\nContent-Length: 5\r\n") + "hello";
+                },
+                400},
+        Refusal{"SpaceBeforeTheColon",
+                [](const std::string& host) {
+                  return with_fields(host, "Transfer-Encoding : chunked\r\n") +
+                         "4\r\nabcd\r\n0\r\n\r\n";
+                },
+                400},
+        Refusal{
+            "TabBeforeTheColon",
+            [](const std::string& host) { return smuggling(host, "Content-Length\t: LENGTH\r\n"); },
+            400},
+        Refusal{"TwoHosts",
+                [](const std::string& host) { return with_fields(host, "Host: evil.example\r\n"); },
+                400},
+        Refusal{"AbsoluteFormNamingAnotherHost",
+                [](const std::string& host) {
+                  return "GET http://evil.example/ HTTP/1.1\r\nHost: " + host + "\r\n\r\n";
+                },
+                421},
+        Refusal{"AbsoluteFormWithAnotherScheme",
+                [](const std::string& host) {
+                  return "GET https://" + host + "/ HTTP/1.1\r\nHost: " + host + "\r\n\r\n";
+                },
+                421},
+        Refusal{"TargetWithoutALeadingSlash",
+                [](const std::string& host) {
+                  return "GET logo.svg HTTP/1.1\r\nHost: " + host + "\r\n\r\n";
+                },
+                400},
         Refusal{"ThreeHundredHeaderLines",
                 [](const std::string& host) {
                   std::string fields;
@@ -372,6 +427,135 @@ TEST_F(Serve, AcceptsLocalhostAsTheHost) {
   ASSERT_TRUE(response.has_value());
   EXPECT_EQ(response->status, 200);
   EXPECT_EQ(response->body, kPage);
+}
+
+bool has_ipv6_loopback() {
+  const int fd = socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in6 address{};
+  address.sin6_family = AF_INET6;
+  address.sin6_addr = in6addr_loopback;
+  const bool bound =
+      fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) close(fd);
+  return bound;
+}
+
+// However the IPv6 loopback address was written, the server prints the form
+// a browser writes, and answers the Host field a browser then sends.
+TEST(ServedAddress, IsPrintedInItsCanonicalForm) {
+  if (!has_ipv6_loopback()) GTEST_SKIP() << "no IPv6 loopback address here";
+  for (const auto* form : {"[::1]:0", "[0::1]:0", "[0:0:0:0:0:0:0:1]:0", "[::0001]:0"}) {
+    const auto server = spawn_quorvex(form);
+    const auto line = quorvex::loopback::read_line(server.out);
+    const auto port = quorvex::loopback::port_of(line);
+    EXPECT_EQ(line, "Serving Quorvex on http://[::1]:" + std::to_string(port) + "/") << form;
+    stop(server);
+  }
+}
+
+struct HostCase {
+  const char* name;
+  bool ipv6;           // asked of the server started as [0::1]:0, else of 127.0.0.1:0
+  const char* target;  // PORT stands for the port the server bound
+  const char* host;
+  int status;  // 200: the logo is served
+};
+
+void PrintTo(const HostCase& host_case, std::ostream* out) { *out << host_case.name; }
+
+std::string with_port(std::string text, std::uint16_t port) {
+  for (auto at = text.find("PORT"); at != std::string::npos; at = text.find("PORT", at)) {
+    text.replace(at, 4, std::to_string(port));
+  }
+  return text;
+}
+
+// The Host field and the authority of an absolute-form target name this
+// server by its address, whatever text writes it, or as localhost.
+class HostForms : public Serve, public testing::WithParamInterface<HostCase> {
+ protected:
+  static void SetUpTestSuite() {
+    Serve::SetUpTestSuite();
+    if (!has_ipv6_loopback()) return;
+    ipv6_server_ = spawn_quorvex("[0::1]:0");
+    ipv6_port_ = quorvex::loopback::port_of(quorvex::loopback::read_line(ipv6_server_.out));
+  }
+
+  static void TearDownTestSuite() {
+    Serve::TearDownTestSuite();
+    if (ipv6_port_ != 0) stop(ipv6_server_);
+  }
+
+  static inline Process ipv6_server_{};
+  static inline std::uint16_t ipv6_port_ = 0;
+};
+
+TEST_P(HostForms, AreComparedAsAddresses) {
+  const auto& host_case = GetParam();
+  if (host_case.ipv6 && ipv6_port_ == 0) GTEST_SKIP() << "no IPv6 loopback address here";
+  const auto port = host_case.ipv6 ? ipv6_port_ : port_;
+  const int fd = connect_to(port, host_case.ipv6 ? AF_INET6 : AF_INET);
+  send_text(fd, "GET " + with_port(host_case.target, port) +
+                    " HTTP/1.1\r\nHost: " + with_port(host_case.host, port) + "\r\n\r\n");
+  const auto response = Reader(fd).next();
+  close(fd);
+  ASSERT_TRUE(response.has_value());
+  EXPECT_EQ(response->status, host_case.status);
+  if (host_case.status == 200) {
+    EXPECT_EQ(response->body, read_file(fs::path(QUORVEX_UI_DIST) / "logo.svg"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, HostForms,
+    testing::Values(HostCase{"Ipv4", false, "/logo.svg", "127.0.0.1:PORT", 200},
+                    HostCase{"OtherLoopbackAddress", false, "/logo.svg", "127.0.0.2:PORT", 421},
+                    HostCase{"Ipv6OnAnIpv4Server", false, "/logo.svg", "[::1]:PORT", 421},
+                    HostCase{"NoPort", false, "/logo.svg", "127.0.0.1", 421},
+                    HostCase{"TextAfterThePort", false, "/logo.svg", "127.0.0.1:PORT@evil.example",
+                             421},
+                    HostCase{"AbsoluteFormNamingThisServer", false,
+                             "http://127.0.0.1:PORT/logo.svg", "127.0.0.1:PORT", 200},
+                    HostCase{"AbsoluteFormAsLocalhostInCapitals", false,
+                             "HTTP://LOCALHOST:PORT/logo.svg", "localhost:PORT", 200},
+                    HostCase{"AbsoluteFormOnAnotherPort", false, "http://127.0.0.1:1/logo.svg",
+                             "127.0.0.1:PORT", 421},
+                    HostCase{"AbsoluteFormWithUserInfo", false,
+                             "http://evil.example@127.0.0.1:PORT/logo.svg", "127.0.0.1:PORT", 421},
+                    HostCase{"Ipv6AsABrowserWritesIt", true, "/logo.svg", "[::1]:PORT", 200},
+                    HostCase{"Ipv6AsTheServerWasStarted", true, "/logo.svg", "[0::1]:PORT", 200},
+                    HostCase{"Ipv6InFull", true, "/logo.svg", "[0:0:0:0:0:0:0:1]:PORT", 200},
+                    HostCase{"Ipv6WithLeadingZeros", true, "/logo.svg", "[::0001]:PORT", 200},
+                    HostCase{"LocalhostOnAnIpv6Server", true, "/logo.svg", "LocalHost:PORT", 200},
+                    HostCase{"OtherIpv6Address", true, "/logo.svg", "[::2]:PORT", 421},
+                    HostCase{"Ipv4OnAnIpv6Server", true, "/logo.svg", "127.0.0.1:PORT", 421},
+                    HostCase{"Ipv6WithoutBrackets", true, "/logo.svg", "::1:PORT", 421},
+                    HostCase{"Ipv6WithoutAPort", true, "/logo.svg", "[::1]", 421},
+                    HostCase{"Ipv6AbsoluteFormNamingThisServer", true,
+                             "http://[0:0::1]:PORT/logo.svg", "[::1]:PORT", 200},
+                    HostCase{"Ipv6AbsoluteFormNamingAnotherAddress", true,
+                             "http://[::2]:PORT/logo.svg", "[::1]:PORT", 421}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Port 80 is the one a URL may leave out; a test cannot count on binding it.
+TEST(RequestHeadRefusal, TakesAHostWithoutAPortOnlyOnPort80) {
+  struct Case {
+    quorvex::ListenAddress served;
+    std::string_view host;
+    std::optional<unsigned> refusal;
+  };
+  for (const auto& [served, host, refusal] : {
+           Case{{"127.0.0.1", 80}, "127.0.0.1", std::nullopt},
+           Case{{"127.0.0.1", 80}, "localhost", std::nullopt},
+           Case{{"127.0.0.1", 80}, "127.0.0.1:80", std::nullopt},
+           Case{{"::1", 80}, "[0::1]", std::nullopt},
+           Case{{"127.0.0.1", 8080}, "127.0.0.1", 421U},
+           Case{{"127.0.0.1", 80}, "127.0.0.1:", 421U},
+       }) {
+    const quorvex::RequestField fields[] = {{"Host", host}};
+    EXPECT_EQ(quorvex::request_head_refusal(served, "GET", "/", fields), refusal)
+        << host << " on port " << served.port;
+  }
 }
 
 TEST_F(Serve, IgnoresAShortBodyOnAGet) {
