@@ -3,6 +3,7 @@
 
 BUILD_DIR := build
 SANITIZE_DIR := build-sanitize
+FUZZ_DIR := build-fuzz
 WINDOWS_DIR := build-windows
 QUORVEX := $(BUILD_DIR)/quorvex
 # What goes into the page: all of ui/ but its build and its tests.
@@ -34,7 +35,7 @@ INSTALLED := $(BINDIR)/quorvex \
 	$(DATADIR)/icons/hicolor/scalable/apps/quorvex.svg \
 	$(foreach size,$(ICON_SIZES),$(DATADIR)/icons/hicolor/$(size)x$(size)/apps/quorvex.png)
 
-.PHONY: all bootstrap ui build run test lint test-host test-sanitize test-ui test-e2e test-window test-install windows test-windows bench format clean install uninstall deb test-deb
+.PHONY: all bootstrap ui build run test lint test-host test-sanitize test-ui test-e2e test-window test-install windows test-windows bench fuzz format clean install uninstall deb test-deb
 
 all: build
 
@@ -71,7 +72,7 @@ test: build lint test-host test-sanitize test-ui test-e2e test-window test-insta
 lint:
 	npm run --silent typecheck
 	npx prettier --check --log-level warn .
-	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tools/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+	clang-format --dry-run --Werror $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tools/*.cpp' 'tests/*.cpp' 'bench/*.cpp' 'fuzz/*.cpp' 'fuzz/*.hpp')
 
 test-host: build
 	cd $(BUILD_DIR) && ctest --output-on-failure
@@ -84,6 +85,34 @@ $(SANITIZE_DIR)/CMakeCache.txt: CMakeLists.txt
 test-sanitize: bootstrap ui $(SANITIZE_DIR)/CMakeCache.txt
 	cmake --build $(SANITIZE_DIR) -j2 --target host_tests
 	cd $(SANITIZE_DIR) && ctest -j2 --output-on-failure
+
+# libFuzzer targets (fuzz/) over the core, built with clang under the same
+# sanitizers; not part of `make test`. Each runs FUZZ_SECONDS from its seeds in
+# fuzz/corpus/, keeping what it finds in build-fuzz/corpus/. An input that takes
+# over 10 s counts as a hang. Every target runs even when one fails; a failure
+# leaves its input in build-fuzz/crashes/.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := commands links documents options serve
+
+$(FUZZ_DIR)/CMakeCache.txt: CMakeLists.txt
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
+		-DCMAKE_CXX_COMPILER=clang++ -DQUORVEX_FUZZ=ON -DQUORVEX_WINDOW=OFF -DQUORVEX_BENCH=OFF
+
+fuzz: bootstrap ui $(FUZZ_DIR)/CMakeCache.txt
+	cmake --build $(FUZZ_DIR) -j2 --target $(FUZZ_TARGETS:%=%_fuzz)
+	@mkdir -p $(FUZZ_DIR)/crashes; failed=; \
+	for target in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_DIR)/corpus/$$target; \
+		dictionary=; [ -f fuzz/$$target.dict ] && dictionary=-dict=fuzz/$$target.dict; \
+		echo "fuzz: $$target for $(FUZZ_SECONDS) s"; \
+		$(FUZZ_DIR)/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+			-print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/crashes/$$target- $$dictionary \
+			$(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target || failed="$$failed $$target"; \
+	done; \
+	if [ -n "$$failed" ]; then \
+		echo "fuzz: failed:$$failed; reproduce with $(FUZZ_DIR)/TARGET_fuzz $(FUZZ_DIR)/crashes/FILE" >&2; \
+		exit 1; \
+	fi
 
 test-ui: bootstrap
 	npm run --silent test:unit
@@ -154,7 +183,7 @@ bench: build
 
 format:
 	npx prettier --write --log-level warn .
-	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tools/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tools/*.cpp' 'tests/*.cpp' 'bench/*.cpp' 'fuzz/*.cpp' 'fuzz/*.hpp')
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR) $(DEB_DIR) ui/dist
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR) $(DEB_DIR) ui/dist

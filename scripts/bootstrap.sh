@@ -14,6 +14,8 @@ programs=(
   cmake:cmake
   pkg-config:pkg-config
   clang-format:clang-format
+  clang:clang
+  clang++:clang
   xvfb-run:xvfb
   xauth:xauth
   WebKitWebDriver:webkit2gtk-driver
@@ -37,6 +39,8 @@ libraries=(
   ca-certificates
   libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libmicrohttpd-dev
   libgtest-dev libbenchmark-dev libxtst-dev
+  # clang's libFuzzer and sanitizer runtimes, for make fuzz
+  libclang-rt-14-dev
   fonts-noto-cjk fonts-noto-color-emoji
   wine64
 )
