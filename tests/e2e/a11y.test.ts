@@ -170,9 +170,9 @@ for (const look of looks) {
  * Marks one control of each kind (tag and classes) on the screen, so each
  * hover look is checked once rather than once per row of a long list.
  */
-async function markControlKinds(page: Page): Promise<string[]> {
+async function markControlKinds(page: Page): Promise<[selector: string, kind: string][]> {
   return page.evaluate(() => {
-    const kinds = new Map<string, string>();
+    const kinds = new Map<string, [string, string]>();
     const controls = document.querySelectorAll<HTMLElement>(
       'main :is(button, a[href], [role="button"], [role="tab"], label, summary)',
     );
@@ -183,7 +183,7 @@ async function markControlKinds(page: Page): Promise<string[]> {
       const offPage = box.bottom + scrollY <= 0 || box.right + scrollX <= 0;
       if (kinds.has(kind) || control.getClientRects().length === 0 || offPage) return;
       control.dataset.hoverProbe = String(index);
-      kinds.set(kind, `[data-hover-probe="${index}"]`);
+      kinds.set(kind, [`[data-hover-probe="${index}"]`, kind]);
     });
     return [...kinds.values()];
   });
@@ -203,13 +203,13 @@ for (const look of looks.filter((candidate) => !candidate.contrastListed)) {
       await test.step(route, async () => {
         await open(page, route, look);
         const found: string[] = [];
-        for (const selector of await markControlKinds(page)) {
+        for (const [selector, kind] of await markControlKinds(page)) {
           const control = page.locator(selector);
           if (!(await control.isVisible())) continue;
           await control.scrollIntoViewIfNeeded();
           await control.hover({ force: true });
           const findings = await audit(page, { selector, rule: 'color-contrast' });
-          found.push(...findings.map((finding) => line(finding, `${route} hovered`)));
+          found.push(...findings.map((finding) => line(finding, `${route}, ${kind} hovered`)));
         }
         await page.mouse.move(0, 0);
         expect.soft(found, `hovered controls short of contrast on ${route}`).toEqual([]);
