@@ -63,9 +63,9 @@ const sameKind = (stored: unknown, fallback: unknown) =>
   Array.isArray(fallback) ? Array.isArray(stored) : typeof stored === typeof fallback;
 
 /**
- * A stored value as it can be written back: a list the store keeps keeps the
- * entries that can (one bad entry does not cost the others); any other value
- * is kept whole or not at all.
+ * A stored value as it can be written back. A list the store owns loses only
+ * the entries that cannot be written (one bad entry does not cost the
+ * others); any other value is kept whole or not at all.
  */
 function writable(value: unknown, fallback: unknown): unknown {
   if (Array.isArray(fallback) && Array.isArray(value))
@@ -78,8 +78,8 @@ function writable(value: unknown, fallback: unknown): unknown {
  * (nothing is written then) and the whole data written after every change.
  * Loading overwrites each default with the stored field of the same name, one
  * level deep; fields the store does not know are carried along. A stored
- * value that could never be written back (nested thousands deep) is dropped
- * as it loads, so it can never block a later save.
+ * value that could never be written back (nested too deep for the engine) is
+ * dropped as it loads, so it can never block a later save.
  */
 export function persistedUnder<S extends object>(
   key: string,
