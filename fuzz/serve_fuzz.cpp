@@ -62,16 +62,8 @@ std::string exchange(const std::string& bytes, timeval silence) {
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &silence, sizeof silence);
   // The server may close before taking everything; what it answered is read
   // all the same.
-  for (std::size_t sent = 0; sent < bytes.size();) {
-    const auto wrote = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-    if (wrote <= 0) break;
-    sent += static_cast<std::size_t>(wrote);
-  }
-  std::string received;
-  char buffer[4096];
-  for (ssize_t got = 0; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
-    received.append(buffer, static_cast<std::size_t>(got));
-  }
+  quorvex::loopback::send_text(fd, bytes);
+  auto received = quorvex::loopback::read_all(fd);
   close(fd);
   return received;
 }

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -65,6 +66,27 @@ inline int connect_to(std::uint16_t port, int family = AF_INET) {
     throw std::runtime_error(std::string("cannot connect: ") + std::strerror(error));
   }
   return fd;
+}
+
+// Sends all of `text`, stopping early when the server closes while it is still
+// being sent (a refused request).
+inline void send_text(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const auto sent = send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+    if (sent <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(sent));
+  }
+}
+
+// Everything `fd` gives until its end, an error or its receive timeout.
+inline std::string read_all(int fd) {
+  std::string text;
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(fd, buffer, sizeof buffer)) > 0) {
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  return text;
 }
 
 }  // namespace quorvex::loopback

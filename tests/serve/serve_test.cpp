@@ -36,15 +36,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using quorvex::loopback::read_all;
+using quorvex::loopback::send_text;
 using quorvex::test::read_file;
-
-std::string read_all(int fd) {
-  std::string text;
-  char buffer[4096];
-  ssize_t got = 0;
-  while ((got = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(got));
-  return text;
-}
 
 struct Process {
   pid_t pid;
@@ -79,14 +73,6 @@ int connect_to(std::uint16_t port, int family = AF_INET) {
   const timeval timeout{3, 0};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   return fd;
-}
-
-void send_text(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const auto sent = send(fd, text.data(), text.size(), MSG_NOSIGNAL);
-    if (sent <= 0) return;  // the server may close while a refused request is still sent
-    text.remove_prefix(static_cast<size_t>(sent));
-  }
 }
 
 struct Response {
