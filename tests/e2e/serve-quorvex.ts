@@ -7,7 +7,10 @@ const executable = path.resolve(import.meta.dirname, '../../build/quorvex');
 
 // Starts the host on a free loopback port and hands its address to the test
 // workers (they read QUORVEX_URL as baseURL); the returned function stops it.
+// A QUORVEX_URL set beforehand names a server that is already running (another
+// build of the program, or the page's own preview), which is then used as it is.
 export default async function serveQuorvex() {
+  if (process.env.QUORVEX_URL) return async () => {};
   const server = spawn(executable, ['--serve', '127.0.0.1:0'], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });

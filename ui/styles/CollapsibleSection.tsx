@@ -1,5 +1,14 @@
 import type { ComponentChildren } from 'preact';
 import { useState } from 'preact/hooks';
+import { classes } from '../lib/classes';
+
+/** The tool's own classes for the section's parts, beside the shared `collapsible` ones. */
+export interface CollapsibleSectionNames {
+  readonly header?: string;
+  readonly arrow?: string;
+  readonly title?: string;
+  readonly body?: string;
+}
 
 interface CollapsibleSectionProps {
   title: ComponentChildren;
@@ -8,6 +17,8 @@ interface CollapsibleSectionProps {
   badgeClass?: string;
   /** Extra classes of the section, for a look of its own beside the shared one. */
   class?: string;
+  /** The tool's own classes for the header, arrow, title and body. */
+  names?: CollapsibleSectionNames;
   /**
    * The arrow's text while open and while collapsed. By default it is ▼ in
    * both states, and the shared rules turn it for the collapsed state.
@@ -31,29 +42,27 @@ export function CollapsibleSection({
   badge,
   badgeClass,
   class: extra,
+  names = {},
   arrows = TURNED_BY_STYLE,
   startCollapsed = false,
   children,
 }: CollapsibleSectionProps) {
   const [collapsed, setCollapsed] = useState(startCollapsed);
-  const classes = ['collapsible', extra, collapsed && 'collapsible--collapsed'];
   return (
-    <section class={classes.filter(Boolean).join(' ')}>
+    <section class={classes('collapsible', extra, collapsed && 'collapsible--collapsed')}>
       <button
         type="button"
-        class="collapsible__header"
+        class={classes('collapsible__header', names.header)}
         aria-expanded={!collapsed}
         onClick={() => setCollapsed((current) => !current)}
       >
-        <span class="collapsible__arrow" aria-hidden="true">
+        <span class={classes('collapsible__arrow', names.arrow)} aria-hidden="true">
           {collapsed ? arrows.collapsed : arrows.open}
         </span>
-        <span class="collapsible__title">{title}</span>
-        <span class={badgeClass ? `collapsible__badge ${badgeClass}` : 'collapsible__badge'}>
-          {badge}
-        </span>
+        <span class={classes('collapsible__title', names.title)}>{title}</span>
+        <span class={classes('collapsible__badge', badgeClass)}>{badge}</span>
       </button>
-      <div class="collapsible__body" hidden={collapsed}>
+      <div class={classes('collapsible__body', names.body)} hidden={collapsed}>
         {children}
       </div>
     </section>

@@ -14,6 +14,7 @@ type FieldState = 'error' | 'warning' | undefined;
 interface LookClasses {
   root: string;
   label?: string;
+  required: string;
   input?: string;
   error: string;
   warning: string;
@@ -22,6 +23,7 @@ interface LookClasses {
 const LOOKS: Record<NumberFieldLook, (state: FieldState) => LookClasses> = {
   group: (state) => ({
     root: 'input-group',
+    required: 'required-mark',
     input: state,
     error: 'error-text',
     warning: 'warning-text',
@@ -29,6 +31,7 @@ const LOOKS: Record<NumberFieldLook, (state: FieldState) => LookClasses> = {
   field: (state) => ({
     root: state ? `input-field input-field--${state}` : 'input-field',
     label: 'input-field__label',
+    required: 'input-field__required',
     input: 'input-field__input',
     error: 'input-field__error',
     warning: 'input-field__warning',
@@ -109,7 +112,7 @@ export function NumberInputGroup({
       {labelledBy === undefined && (
         <label for={id} class={classes.label}>
           {label}
-          {required && <RequiredMark />}
+          {required && <RequiredMark class={classes.required} />}
           {unit && <span class="input-field__unit">({unit})</span>}
         </label>
       )}
@@ -141,7 +144,7 @@ export function NumberInputGroup({
   );
 }
 
-/** The red "*" after the caption of a field a result needs. */
-export function RequiredMark() {
-  return <span class="required-mark">*</span>;
+/** The red "*" after the caption of a field a result needs, in its look's class. */
+export function RequiredMark({ class: markClass = 'required-mark' }: { class?: string }) {
+  return <span class={markClass}>*</span>;
 }
