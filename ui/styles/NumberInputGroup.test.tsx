@@ -93,7 +93,7 @@ describe('NumberInputGroup', () => {
       const root = container.firstElementChild;
       expect(root?.className).toBe('input-field');
       expect(container.querySelector('.input-field__label')).toHaveTextContent(/^体重\*\(kg\)$/);
-      expect(container.querySelector('.required-mark')).toHaveTextContent(/^\*$/);
+      expect(container.querySelector('.input-field__required')).toHaveTextContent(/^\*$/);
       expect(container.querySelector('.input-field__unit')).toHaveTextContent(/^\(kg\)$/);
       const field = screen.getByRole('spinbutton', { name: '体重(kg)' });
       expect(field).toHaveClass('input-field__input');
