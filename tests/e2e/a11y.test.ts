@@ -1,9 +1,9 @@
-import { readdirSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import path from 'node:path';
 import type { AxeResults } from 'axe-core';
 import { expect, test, type Page } from '@playwright/test';
-import { formOf, resultSteps } from './results.fixture';
+import type { ToolId } from '../../ui/frame/registry';
+import { formOf, resultSteps, toolIds } from './results.fixture';
 
 const axeSource = readFileSync(
   createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
@@ -27,12 +27,6 @@ const looks: Look[] = [
 ];
 
 const screens = ['/', '/settings', '/nav', '/unit-convert', '/abbrev'];
-const toolIds = readdirSync(path.resolve(import.meta.dirname, '../../ui/tools'), {
-  withFileTypes: true,
-})
-  .filter((entry) => entry.isDirectory())
-  .map((entry) => entry.name)
-  .sort();
 
 interface Finding {
   rule: string;
@@ -131,7 +125,7 @@ for (const look of looks) {
         try {
           await open(page, route, look);
           found.push(...blocking(look, `${route} as opened`, await audit(page)));
-          const steps = route.startsWith('/calc/') ? resultSteps[route.slice(6)] : undefined;
+          const steps = route.startsWith('/calc/') ? resultSteps[route.slice(6) as ToolId] : null;
           if (steps) {
             await steps(formOf(page));
             found.push(...blocking(look, `${route} with a result`, await audit(page)));

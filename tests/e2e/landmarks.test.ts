@@ -1,13 +1,5 @@
-import { readdirSync } from 'node:fs';
-import path from 'node:path';
 import { expect, test } from '@playwright/test';
-
-// Each folder of ui/tools is one tool, and its id (its route) is the folder's name.
-const toolIds = readdirSync(path.resolve(import.meta.dirname, '../../ui/tools'), {
-  withFileTypes: true,
-})
-  .filter((entry) => entry.isDirectory())
-  .map((entry) => entry.name);
+import { toolIds } from './results.fixture';
 
 const screens = [
   '/',

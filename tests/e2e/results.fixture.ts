@@ -1,4 +1,5 @@
 import type { Locator, Page } from '@playwright/test';
+import type { ToolId } from '../../ui/frame/registry';
 
 // Steps that bring each tool from its opened state to a result on show, by
 // role, label and visible text only, so they survive reworked markup. Each
@@ -70,12 +71,15 @@ async function fill(form: Form, values: [string, string][]) {
 }
 
 /**
- * For each tool (its id under ui/tools), the steps to a result; a tool that
- * shows its whole content as opened (the look-up lists) has none. Where a
- * tool has levels, the steps reach a high one, whose colours differ most
- * from the opened state.
+ * For every registered tool, the steps to a result, or null for a tool that
+ * shows its whole content as opened (the look-up lists); a tool left out
+ * fails the type check. Where a tool has levels, the steps reach a high one,
+ * whose colours differ most from the opened state.
  */
-export const resultSteps: Partial<Record<string, Steps>> = {
+export const resultSteps: Readonly<Record<ToolId, Steps | null>> = {
+  abbrev: null,
+  critical: null,
+  solvent: null,
   apache2: async (form) => {
     await fill(form, [
       ['年龄 (岁)', '67'],
@@ -266,3 +270,6 @@ export const resultSteps: Partial<Record<string, Steps>> = {
     await form.see('高度可能');
   },
 };
+
+/** Every registered tool's id (the fixture names each one, or the type check fails). */
+export const toolIds = Object.keys(resultSteps).sort() as ToolId[];

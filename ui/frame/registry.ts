@@ -27,7 +27,9 @@ import type { CalculatorEntry, CalculatorMeta, CalculatorTool } from '../lib/cal
 import { createLoader } from '../lib/loader';
 
 /** Lookups over a fixed, ordered list of tools; the id map is built once. */
-export function createCalculatorRegistry(entries: readonly CalculatorEntry[]) {
+export function createCalculatorRegistry<const Entries extends readonly CalculatorEntry[]>(
+  entries: Entries,
+) {
   const entriesById: ReadonlyMap<string, CalculatorEntry> = new Map(
     entries.map((entry) => [entry.meta.id, entry]),
   );
@@ -42,10 +44,10 @@ export function createCalculatorRegistry(entries: readonly CalculatorEntry[]) {
 
 // The descriptor is part of the page from the start; the tool's module (form,
 // calculation, data, own styles) is a chunk of its own, imported on first use.
-const lazyEntry = (
-  meta: CalculatorMeta,
+const lazyEntry = <Id extends string>(
+  meta: CalculatorMeta<Id>,
   importTool: () => Promise<CalculatorTool>,
-): CalculatorEntry => ({ meta, ...createLoader(importTool) });
+): CalculatorEntry<Id> => ({ meta, ...createLoader(importTool) });
 
 /**
  * Every tool, in the fixed order of the home screen's unfiltered list and of
@@ -84,5 +86,7 @@ const registry = createCalculatorRegistry([
 ]);
 
 export const calculatorRegistry = registry.entries;
+/** The id of every registered tool, as a type: a table keyed by it must name each tool. */
+export type ToolId = (typeof calculatorRegistry)[number]['meta']['id'];
 export const getCalculatorById = registry.getCalculatorById;
 export const getCalculatorsByIds = registry.getCalculatorsByIds;

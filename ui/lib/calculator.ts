@@ -3,10 +3,10 @@ import type { DepartmentId } from './departments';
 import type { Loader } from './loader';
 import type { Band, ScoreItem } from './scoring';
 
-/** A tool's fixed descriptor. */
-export interface CalculatorMeta {
+/** A tool's fixed descriptor; `Id` is the tool's own id where it is known. */
+export interface CalculatorMeta<Id extends string = string> {
   /** Lower-case ASCII letters, digits and hyphens; the `:id` of `/calc/:id`. */
-  readonly id: string;
+  readonly id: Id;
   readonly name: string;
   /** The departments the tool serves, in display order; at least one. */
   readonly department: readonly [DepartmentId, ...DepartmentId[]];
@@ -14,6 +14,15 @@ export interface CalculatorMeta {
   /** The literature or guideline the tool follows; each form shows it its own way. */
   readonly reference: string;
   readonly version: string;
+}
+
+/**
+ * A tool's descriptor with its id kept as a literal, so that the registry
+ * knows every tool's id as a type and a table keyed by tool (a test's steps
+ * per tool) must name each one.
+ */
+export function toolMeta<const Id extends string>(meta: CalculatorMeta<Id>): CalculatorMeta<Id> {
+  return meta;
 }
 
 /**
@@ -82,8 +91,8 @@ export interface CalculatorTool<Input = never, Result = unknown> {
  * loader of the rest of the tool, which comes in a chunk of its own when its
  * screen opens.
  */
-export interface CalculatorEntry extends Loader<CalculatorTool> {
-  readonly meta: CalculatorMeta;
+export interface CalculatorEntry<Id extends string = string> extends Loader<CalculatorTool> {
+  readonly meta: CalculatorMeta<Id>;
 }
 
 // Declared as a method so that a writer of a tool's own records fits the list's entry type.

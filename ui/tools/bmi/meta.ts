@@ -1,10 +1,10 @@
-import type { CalculatorMeta } from '../../lib/calculator';
+import { toolMeta } from '../../lib/calculator';
 
-export const bmiMeta: CalculatorMeta = {
+export const bmiMeta = toolMeta({
   id: 'bmi',
   name: 'BMI计算器',
   department: ['common', 'endocrine'],
   description: '身体质量指数评估',
   reference: '中国肥胖预防和控制蓝皮书2023',
   version: '1.0.0',
-};
+});

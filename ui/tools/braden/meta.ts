@@ -1,10 +1,10 @@
-import type { CalculatorMeta } from '../../lib/calculator';
+import { toolMeta } from '../../lib/calculator';
 
-export const bradenMeta: CalculatorMeta = {
+export const bradenMeta = toolMeta({
   id: 'braden',
   name: 'Braden压疮评估',
   department: ['nursing'],
   description: '压疮风险分层评分',
   reference: 'Braden压疮风险评估量表（修订版）',
   version: '1.0.0',
-};
+});

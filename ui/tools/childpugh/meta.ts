@@ -1,6 +1,6 @@
-import type { CalculatorMeta } from '../../lib/calculator';
+import { toolMeta } from '../../lib/calculator';
 
-export const childpughMeta: CalculatorMeta = {
+export const childpughMeta = toolMeta({
   id: 'childpugh',
   name: 'Child-Pugh分级',
   department: ['gastroenterology', 'surgery', 'internal'],
@@ -11,4 +11,4 @@ export const childpughMeta: CalculatorMeta = {
   // Br J Surg. 1973;60(8):646-649.
   reference: 'Child & Turcotte 1964, Pugh et al. 1973',
   version: '1.0.0',
-};
+});

@@ -1,6 +1,6 @@
-import type { CalculatorMeta } from '../../lib/calculator';
+import { toolMeta } from '../../lib/calculator';
 
-export const creatinineMeta: CalculatorMeta = {
+export const creatinineMeta = toolMeta({
   id: 'creatinine',
   name: '肌酐清除率计算器',
   department: ['nephrology', 'internal'],
@@ -9,4 +9,4 @@ export const creatinineMeta: CalculatorMeta = {
   // Nephron. 1976;16(1):31-41.
   reference: 'Cockcroft DW, Gault MH. Nephron. 1976',
   version: '1.0.0',
-};
+});

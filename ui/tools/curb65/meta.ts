@@ -1,6 +1,6 @@
-import type { CalculatorMeta } from '../../lib/calculator';
+import { toolMeta } from '../../lib/calculator';
 
-export const curb65Meta: CalculatorMeta = {
+export const curb65Meta = toolMeta({
   id: 'curb65',
   name: 'CURB-65评分',
   department: ['respiratory', 'emergency', 'internal'],
@@ -10,4 +10,4 @@ export const curb65Meta: CalculatorMeta = {
   // study. Thorax. 2003;58(5):377-382.
   reference: 'Lim et al., Thorax 2003',
   version: '1.0.0',
-};
+});

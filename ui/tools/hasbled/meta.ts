@@ -1,6 +1,6 @@
-import type { CalculatorMeta } from '../../lib/calculator';
+import { toolMeta } from '../../lib/calculator';
 
-export const hasbledMeta: CalculatorMeta = {
+export const hasbledMeta = toolMeta({
   id: 'hasbled',
   name: 'HAS-BLED评分',
   department: ['cardiology', 'internal', 'neurology'],
@@ -8,4 +8,4 @@ export const hasbledMeta: CalculatorMeta = {
   // The score's first publication: Pisters R, et al. Chest. 2010;138(5):1093-1100.
   reference: 'Pisters et al., Chest 2010',
   version: '1.0.0',
-};
+});

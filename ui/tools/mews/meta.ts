@@ -1,6 +1,6 @@
-import type { CalculatorMeta } from '../../lib/calculator';
+import { toolMeta } from '../../lib/calculator';
 
-export const mewsMeta: CalculatorMeta = {
+export const mewsMeta = toolMeta({
   id: 'mews',
   name: 'MEWS评分',
   department: ['emergency', 'internal', 'icu'],
@@ -8,4 +8,4 @@ export const mewsMeta: CalculatorMeta = {
   // Subbe CP, et al. Validation of a modified Early Warning Score in medical admissions. QJM. 2001;94(10):521-526.
   reference: 'Subbe et al., 2001',
   version: '1.0.0',
-};
+});

@@ -1,6 +1,6 @@
-import type { CalculatorMeta } from '../../lib/calculator';
+import { toolMeta } from '../../lib/calculator';
 
-export const morseMeta: CalculatorMeta = {
+export const morseMeta = toolMeta({
   id: 'morse',
   name: 'Morse跌倒评估',
   department: ['nursing', 'internal', 'surgery'],
@@ -9,4 +9,4 @@ export const morseMeta: CalculatorMeta = {
   // patient. Canadian Journal on Aging. 1989;8(4):366-377.
   reference: 'Morse et al., 1989',
   version: '1.0.0',
-};
+});

@@ -1,6 +1,6 @@
-import type { CalculatorMeta } from '../../lib/calculator';
+import { toolMeta } from '../../lib/calculator';
 
-export const painMeta: CalculatorMeta = {
+export const painMeta = toolMeta({
   id: 'pain',
   name: '疼痛评分工具',
   department: ['emergency', 'internal', 'surgery', 'nursing'],
@@ -9,4 +9,4 @@ export const painMeta: CalculatorMeta = {
   // scale for scoring postoperative pain in young children. Pediatr Nurs. 1997;23(3):293-297.
   reference: '多种疼痛评估量表',
   version: '1.0.0',
-};
+});

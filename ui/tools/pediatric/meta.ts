@@ -1,10 +1,10 @@
-import type { CalculatorMeta } from '../../lib/calculator';
+import { toolMeta } from '../../lib/calculator';
 
-export const pediatricMeta: CalculatorMeta = {
+export const pediatricMeta = toolMeta({
   id: 'pediatric',
   name: '儿童用药换算',
   department: ['pediatrics', 'internal'],
   description: '儿童用药剂量换算 - 体重/体表面积法',
   reference: '《中国国家处方集（儿童版）》',
   version: '1.0.0',
-};
+});

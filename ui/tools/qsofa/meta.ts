@@ -1,6 +1,6 @@
-import type { CalculatorMeta } from '../../lib/calculator';
+import { toolMeta } from '../../lib/calculator';
 
-export const qsofaMeta: CalculatorMeta = {
+export const qsofaMeta = toolMeta({
   id: 'qsofa',
   name: 'qSOFA评分',
   department: ['emergency', 'icu', 'internal'],
@@ -8,4 +8,4 @@ export const qsofaMeta: CalculatorMeta = {
   // Seymour CW, et al. Assessment of clinical criteria for sepsis. JAMA. 2016;315(8):762-774.
   reference: 'Seymour et al., JAMA 2016 (Sepsis-3)',
   version: '1.0.0',
-};
+});

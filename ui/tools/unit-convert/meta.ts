@@ -1,10 +1,10 @@
-import type { CalculatorMeta } from '../../lib/calculator';
+import { toolMeta } from '../../lib/calculator';
 
-export const unitConvertMeta: CalculatorMeta = {
+export const unitConvertMeta = toolMeta({
   id: 'unit-convert',
   name: '单位换算',
   department: ['common', 'laboratory'],
   description: '医学单位双向换算',
   reference: '临床实验室标准',
   version: '1.0.0',
-};
+});

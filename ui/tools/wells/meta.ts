@@ -1,6 +1,6 @@
-import type { CalculatorMeta } from '../../lib/calculator';
+import { toolMeta } from '../../lib/calculator';
 
-export const wellsMeta: CalculatorMeta = {
+export const wellsMeta = toolMeta({
   id: 'wells',
   name: 'Wells评分',
   department: ['emergency', 'internal', 'surgery'],
@@ -9,4 +9,4 @@ export const wellsMeta: CalculatorMeta = {
   // 1998;129(12):997-1005 and Thromb Haemost. 2000;83(3):416-420 (PE).
   reference: 'Wells PS, et al. (1997, 1998, 2000)',
   version: '1.0.0',
-};
+});
