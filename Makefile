@@ -35,7 +35,7 @@ INSTALLED := $(BINDIR)/quorvex \
 	$(DATADIR)/icons/hicolor/scalable/apps/quorvex.svg \
 	$(foreach size,$(ICON_SIZES),$(DATADIR)/icons/hicolor/$(size)x$(size)/apps/quorvex.png)
 
-.PHONY: all bootstrap ui build run test lint test-host test-sanitize test-ui test-e2e test-window test-install windows test-windows bench fuzz format clean install uninstall deb test-deb
+.PHONY: all bootstrap ui build run test check lint test-host test-sanitize test-ui test-e2e test-window test-install windows test-windows bench fuzz format clean install uninstall deb test-deb
 
 all: build
 
@@ -68,6 +68,9 @@ run: build
 	fi
 
 test: build lint test-host test-sanitize test-ui test-e2e test-window test-install test-windows test-deb
+
+# The quick gate for daily work: the lint, the host's unit tests and the page's.
+check: lint test-host test-ui
 
 lint:
 	npm run --silent typecheck

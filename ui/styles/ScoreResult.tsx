@@ -139,9 +139,7 @@ export function ScoreResult({
             <p class={classes('score-result__advice-text', names.adviceText)}>{advice.text}</p>
           </div>
         ) : (
-          <p class={classes('score-result__interpretation', names.interpretation)}>
-            {advice.text}
-          </p>
+          <p class={classes('score-result__interpretation', names.interpretation)}>{advice.text}</p>
         ))}
       {footer}
       <p class={classes('score-result__reference', names.reference)}>{reference}</p>
