@@ -17,9 +17,14 @@ test('a critical value pulses three times, then rests at full opacity', async ({
   await expect(value).toHaveCSS('animation-name', 'pulse');
   await expect(value).toHaveCSS('animation-iteration-count', '3');
   await expect(value).toHaveCSS('animation-duration', '1.5s');
-  // Three cycles of 1.5 s; the last frame is full opacity, held once the animation ends.
-  await expect(value).toHaveCSS('opacity', '1', { timeout: 10_000 });
+  // Three cycles of 1.5 s. Each cycle starts and ends at full opacity, so the
+  // opacity alone cannot tell a finished pulse from one in flight: wait for
+  // the animation's own end, then the value rests at full opacity.
+  await value.evaluate((element) =>
+    Promise.all(element.getAnimations().map((animation) => animation.finished)),
+  );
   expect(await value.evaluate((element) => element.getAnimations().length)).toBe(0);
+  await expect(value).toHaveCSS('opacity', '1');
 });
 
 test.describe('with reduced motion asked for', () => {
@@ -67,6 +72,9 @@ test.describe('with reduced motion asked for', () => {
 
   test('the scroll buttons jump rather than glide', async ({ page }) => {
     await page.goto('/calc/apache2');
+    // The frame is drawn before the form's chunk arrives; the page has its
+    // full height only once the form is there.
+    await expect(page.locator('.apache2-calculator')).toBeVisible();
     await expect(page.locator('.calc-page__disclaimer')).toBeVisible();
     const bottom = await page.evaluate(
       () => document.documentElement.scrollHeight - window.innerHeight,

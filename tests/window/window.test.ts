@@ -273,15 +273,18 @@ describe('the page content security policy', () => {
   test('keeps an injected inline script from running', async () => {
     await session.navigate(`${appOrigin}/`);
     const outcome = await session.executeAsync<{ ran: boolean; directive: string }>(
+      // An inline script the policy allows runs as it is appended; one it
+      // refuses runs never, and the refusal is reported by an event.
       `const done = arguments[arguments.length - 1];
-       let directive = '';
-       document.addEventListener('securitypolicyviolation', (event) => {
-         directive = event.effectiveDirective;
-       });
+       document.addEventListener(
+         'securitypolicyviolation',
+         (event) => done({ ran: window.quorvexInlineRan === true, directive: event.effectiveDirective }),
+         { once: true },
+       );
        const script = document.createElement('script');
        script.textContent = 'window.quorvexInlineRan = true';
        document.body.append(script);
-       setTimeout(() => done({ ran: window.quorvexInlineRan === true, directive }), 300);`,
+       if (window.quorvexInlineRan === true) done({ ran: true, directive: '' });`,
     );
     expect(outcome).toEqual({ ran: false, directive: expect.stringMatching(/^script-src/) });
   });
