@@ -47,6 +47,11 @@ cleanup() {
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
   fi
+  if [[ -n $root ]]; then
+    local left
+    left="$(processes_in_root)"
+    [[ -z $left ]] || kill -KILL $left 2>/dev/null || true
+  fi
   local i
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
     umount "${mounts[i]}" || umount -l "${mounts[i]}" || true
@@ -183,7 +188,19 @@ mkdir -p "$cache/lists"
 bind_mount "$cache/archives" "$root/var/cache/apt/archives"
 bind_mount "$cache/lists" "$root/var/lib/apt/lists"
 
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
+root_env=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive)
+in_root() { chroot "$root" "${root_env[@]}" "$@"; }
+
+# The process ids of whatever runs inside the copy: every process whose root
+# directory is the copy's.
+processes_in_root() {
+  local real proc
+  real="$(realpath "$root")"
+  for proc in /proc/[0-9]*; do
+    [[ $(readlink "$proc/root" 2>/dev/null) == "$real" ]] && echo "${proc#/proc/}"
+  done
+  return 0
+}
 
 # --- Install, run, purge ------------------------------------------------------
 
@@ -206,7 +223,9 @@ elif [[ $version != "Quorvex $upstream_version" ]]; then
 fi
 
 serve_log="$scratch/serve.log"
-in_root quorvex --serve 127.0.0.1:0 >"$serve_log" 2>&1 &
+# Started by exec, so its process id is the program's own: ending that ends the
+# server, where the id of a backgrounded function would be only its subshell's.
+(exec chroot "$root" "${root_env[@]}" quorvex --serve 127.0.0.1:0) >"$serve_log" 2>&1 &
 server=$!
 port=""
 for _ in $(seq 100); do
@@ -229,6 +248,8 @@ fi
 kill "$server" 2>/dev/null || true
 wait "$server" 2>/dev/null || true
 server=""
+left="$(processes_in_root)"
+[[ -z $left ]] || fail "still running in the bare system after the server ended: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
 
 installed="$(in_root dpkg-query -L quorvex)"
 in_root apt-get purge -y quorvex >"$scratch/purge.log" 2>&1 || {
