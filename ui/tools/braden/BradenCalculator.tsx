@@ -67,6 +67,7 @@ export function BradenCalculator({ initialInput, onResult }: BradenCalculatorPro
       {input && result && (
         <ScoreResult
           look="card"
+          names={{ root: 'result-section' }}
           score={result.score}
           suffix={`/ ${BRADEN_HIGHEST}`}
           level={{

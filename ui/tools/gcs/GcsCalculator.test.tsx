@@ -49,7 +49,7 @@ function setup(props: GcsCalculatorProps = {}) {
     return (
       card && {
         total: card.querySelector('.score-result__score')?.textContent,
-        pill: card.querySelector('.score-result__level')?.className,
+        pill: [...(card.querySelector('.score-result__level')?.classList ?? [])].join(' '),
         severity: card.querySelector('.score-result__level')?.textContent,
         advice: card.querySelector('.score-result__interpretation')?.textContent,
         formula: card.querySelector('.gcs-formula')?.textContent,
@@ -75,7 +75,7 @@ describe('GcsCalculator on opening', () => {
     ]);
     expect(read()).toEqual({
       total: '15',
-      pill: 'score-result__level severity-normal',
+      pill: 'score-result__level gcs-severity severity-mild severity-normal',
       severity: '轻度/清醒',
       advice: MILD_ADVICE,
       formula: 'E4 + V5 + M6 = 15',
@@ -100,20 +100,21 @@ describe('GcsCalculator on opening', () => {
 });
 
 describe('GcsCalculator choosing responses', () => {
-  // A mild impairment is painted with the normal pair.
+  // The pill carries its level's class beside the palette class that paints it;
+  // a mild impairment wears the normal pair.
   it.each<[string, [number, number, number], string, string, string]>([
-    ['13 is still mild', [4, 3, 6], '13', 'normal', MILD_ADVICE],
-    ['12 is moderate', [3, 4, 5], '12', 'moderate', MODERATE_ADVICE],
-    ['9 is still moderate', [2, 3, 4], '9', 'moderate', MODERATE_ADVICE],
-    ['8 is severe', [2, 2, 4], '8', 'severe', SEVERE_ADVICE],
-    ['the lowest choices give 3', [1, 1, 1], '3', 'severe', SEVERE_ADVICE],
-  ])('%s', async (_case, [eye, verbal, motor], total, palette, advice) => {
+    ['13 is still mild', [4, 3, 6], '13', 'severity-mild severity-normal', MILD_ADVICE],
+    ['12 is moderate', [3, 4, 5], '12', 'severity-moderate', MODERATE_ADVICE],
+    ['9 is still moderate', [2, 3, 4], '9', 'severity-moderate', MODERATE_ADVICE],
+    ['8 is severe', [2, 2, 4], '8', 'severity-severe', SEVERE_ADVICE],
+    ['the lowest choices give 3', [1, 1, 1], '3', 'severity-severe', SEVERE_ADVICE],
+  ])('%s', async (_case, [eye, verbal, motor], total, levelClasses, advice) => {
     const { choose, read, badges } = setup();
     await choose(eye, verbal, motor);
     expect(badges()).toEqual([`${eye} / 4`, `${verbal} / 5`, `${motor} / 6`]);
     expect(read()).toMatchObject({
       total,
-      pill: `score-result__level severity-${palette}`,
+      pill: `score-result__level gcs-severity ${levelClasses}`,
       advice,
       formula: `E${eye} + V${verbal} + M${motor} = ${total}`,
     });

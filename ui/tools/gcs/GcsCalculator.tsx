@@ -79,9 +79,14 @@ function ResultCard({ input, result }: { input: GcsInput; result: GcsResult }) {
   return (
     <ScoreResult
       look="card"
+      names={{ root: 'gcs-result' }}
       score={result.totalScore}
       caption={{ text: `总分 (${GCS_LOWEST}-${GCS_HIGHEST})`, at: 'below' }}
-      level={{ text: result.severity, severity: bandOf(GCS_LEVELS, result.totalScore).severity }}
+      level={{
+        text: result.severity,
+        severity: bandOf(GCS_LEVELS, result.totalScore).severity,
+        class: `gcs-severity severity-${result.severityLevel}`,
+      }}
       advice={{ text: result.interpretation }}
       footer={<div class="gcs-formula">{gcsFormula(input, result)}</div>}
       reference={`参考：${result.reference}`}

@@ -77,6 +77,7 @@ export function MewsCalculator({ initialInput, onResult }: MewsCalculatorProps) 
       {input && result && (
         <ScoreResult
           look="card"
+          names={{ root: 'result-section' }}
           score={result.score}
           level={{
             text: result.riskText,

@@ -50,6 +50,7 @@ export function MorseCalculator({ initialInput, onResult }: MorseCalculatorProps
       {result && (
         <ScoreResult
           look="card"
+          names={{ root: 'result-section' }}
           score={result.score}
           suffix="分"
           level={{
