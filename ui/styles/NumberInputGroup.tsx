@@ -1,4 +1,5 @@
 import type { ComponentChildren } from 'preact';
+import { classes as joinClasses } from '../lib/classes';
 import type { NumberFieldProps } from '../lib/useNumberFields';
 
 /**
@@ -52,6 +53,8 @@ interface NumberInputGroupProps extends NumberFieldProps {
   unit?: string;
   /** Controls on the field's own line, such as a unit and adjust buttons. */
   beside?: ComponentChildren;
+  /** The tool's own classes for the field and for the line it shares with `beside`. */
+  names?: { readonly input?: string; readonly line?: string };
   /** What follows the field in its group. */
   children?: ComponentChildren;
 }
@@ -78,6 +81,7 @@ export function NumberInputGroup({
   required,
   unit,
   beside,
+  names = {},
   children,
 }: NumberInputGroupProps) {
   const classes = LOOKS[look](error ? 'error' : warning ? 'warning' : undefined);
@@ -97,7 +101,7 @@ export function NumberInputGroup({
       step={step}
       placeholder={placeholder}
       value={text}
-      class={classes.input}
+      class={joinClasses(names.input, classes.input) || undefined}
       // The caption's mark is not part of the field's name; its unit is.
       aria-label={required || unit ? `${label}${unit ? `(${unit})` : ''}` : undefined}
       aria-labelledby={labelledBy}
@@ -119,7 +123,7 @@ export function NumberInputGroup({
       {beside === undefined ? (
         input
       ) : (
-        <div class="field-line">
+        <div class={joinClasses('field-line', names.line)}>
           {input}
           {beside}
         </div>

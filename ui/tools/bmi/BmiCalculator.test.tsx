@@ -54,7 +54,7 @@ describe('BmiCalculator result', () => {
     expect(section?.querySelector('.value')).toHaveTextContent(/^22\.5$/);
     expect(section?.querySelector('.unit')).toHaveTextContent(/^kg\/m²$/);
     const pill = section?.querySelector('.bmi-category');
-    expect(pill?.className).toBe('bmi-category severity-normal');
+    expect(pill?.className).toBe('bmi-category category-正常 severity-normal');
     expect(pill).toHaveTextContent(/^正常$/);
     expect(screen.getByText('体重正常，保持当前生活方式和饮食习惯').tagName).toBe('P');
     expect(

@@ -63,7 +63,11 @@ export function BmiCalculator({ initialInput, onResult }: BmiCalculatorProps) {
             <span class="value">{formatNumber(result.bmi)}</span>
             <span class="unit">kg/m²</span>
           </div>
-          <LevelPill class="bmi-category" severity={bandOf(BMI_CLASSES, result.bmi).severity}>
+          {/* The category's own class beside the palette level that paints it. */}
+          <LevelPill
+            class={`bmi-category category-${result.category}`}
+            severity={bandOf(BMI_CLASSES, result.bmi).severity}
+          >
             {result.category}
           </LevelPill>
           <p class="interpretation">{result.interpretation}</p>

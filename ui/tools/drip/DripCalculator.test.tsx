@@ -62,7 +62,7 @@ describe('DripCalculator on opening', () => {
       ]),
     ).toEqual([
       ['', '请输入输液量', '1', '10000', 'input-field__input', 'input-field'],
-      ['10', '输液时长', '10', '1440', '', 'field-line'],
+      ['10', '输液时长', '10', '1440', 'time-input', 'field-line time-input-inline'],
     ]);
     expect(
       factors()
@@ -71,7 +71,7 @@ describe('DripCalculator on opening', () => {
     ).toEqual(['10滴/mL', '15滴/mL', '20滴/mL (标准输液器)', '60滴/mL (微量输液器)']);
     // The standard gravity set delivers 20 drops per mL; 15 once stood here as "standard".
     expect(activeFactor()).toBe('20滴/mL (标准输液器)');
-    expect(root.querySelector('.field-line')?.textContent).toBe('分钟-10+10');
+    expect(root.querySelector('.time-input-inline')?.textContent).toBe('分钟-10+10');
     expect(words()).toBe('10分钟');
     expect(messages()).toEqual([]);
     expect(result()).toBeNull();

@@ -87,6 +87,7 @@ export function DripCalculator({ initialInput, onResult }: DripCalculatorProps) 
         />
         <NumberInputGroup
           {...duration}
+          names={{ input: 'time-input', line: 'time-input-inline' }}
           beside={
             <>
               <span class="time-unit">分钟</span>
