@@ -318,6 +318,7 @@ function ResultSection({ input, result }: { input: Apache2Input; result: Apache2
   return (
     <ScoreResult
       look="panel"
+      names={{ root: 'result-section' }}
       caption={{ text: 'APACHE II', at: 'above' }}
       score={result.totalScore}
       // The printed maximum, although the highest reachable total is lower.

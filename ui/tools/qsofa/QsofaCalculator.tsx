@@ -98,6 +98,7 @@ export function QsofaCalculator({ initialInput, onResult }: QsofaCalculatorProps
       {fields.input && result && (
         <ScoreResult
           look="card"
+          names={{ root: 'result-section' }}
           score={result.score}
           suffix={`/ ${QSOFA_MAX_SCORE}`}
           level={{

@@ -256,6 +256,7 @@ function ResultCard({ input, result }: { input: SofaInput; result: SofaResult })
   return (
     <ScoreResult
       look="panel"
+      names={{ root: 'sofa-result' }}
       score={result.totalScore}
       caption={{ text: `SOFA评分 (0-${SOFA_MAX_SCORE})`, at: 'below' }}
       level={{
