@@ -8,6 +8,8 @@ interface ChoiceFieldProps<V> extends Omit<OptionRowProps<V>, 'labelledBy' | 'la
   caption: string;
   /** A red "*" after the caption, which is not part of the options' name. */
   required?: boolean;
+  /** The mark's class where the form draws the slim `input-field` look (`input-field__required`). */
+  requiredClass?: string;
   /** The options' name, where it is not the caption. */
   label?: string;
   /** The field's classes; the shared `input-group` by default. */
@@ -24,6 +26,7 @@ interface ChoiceFieldProps<V> extends Omit<OptionRowProps<V>, 'labelledBy' | 'la
 export function ChoiceField<V>({
   caption,
   required,
+  requiredClass,
   label,
   fieldClass = 'input-group',
   captionClass,
@@ -36,7 +39,7 @@ export function ChoiceField<V>({
     <div class={fieldClass}>
       <span id={captionId} class={captionClass}>
         {caption}
-        {required && <RequiredMark />}
+        {required && <RequiredMark class={requiredClass} />}
       </span>
       <OptionRow {...row} labelledBy={name === undefined ? captionId : undefined} label={name} />
       {typeof children === 'function' ? children(captionId) : children}

@@ -1,5 +1,5 @@
 import type { ComponentChildren } from 'preact';
-import { severityClass, type Severity } from '../lib/severity';
+import { levelClasses, type Severity } from '../lib/severity';
 
 interface LevelPillProps {
   /** The tool's own classes for the pill, such as `risk-badge risk-low`. */
@@ -13,6 +13,6 @@ interface LevelPillProps {
 
 /** A level label painted with the shared severity palette. */
 export function LevelPill({ class: ownClass, severity, block, children }: LevelPillProps) {
-  const classes = `${ownClass} ${severityClass(severity)}`;
+  const classes = levelClasses(ownClass, severity);
   return block ? <div class={classes}>{children}</div> : <span class={classes}>{children}</span>;
 }

@@ -1,6 +1,6 @@
 import type { ComponentChildren } from 'preact';
 import { classes } from '../lib/classes';
-import { severityClass, type Severity } from '../lib/severity';
+import { levelClasses, type Severity } from '../lib/severity';
 import { useAnnouncement } from './Announcer';
 import { ChartNote } from './ChartNote';
 
@@ -110,8 +110,7 @@ export function ScoreResult({
         <div
           class={classes(
             'score-result__level',
-            level.class,
-            level.severity && severityClass(level.severity),
+            level.severity ? levelClasses(level.class, level.severity) : level.class,
           )}
         >
           {level.text}
