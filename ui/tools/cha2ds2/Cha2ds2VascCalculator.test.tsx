@@ -53,7 +53,7 @@ describe('Cha2ds2VascCalculator first display', () => {
     expect(screen.getByRole('radio', { name: '男性' })).toBeChecked();
     expect(read()).toEqual({
       score: '0',
-      badge: 'score-result__level severity-normal',
+      badge: 'score-result__level risk-badge risk-low severity-normal',
       badgeText: '低危',
       risk: '0%',
       advice: SCORE_0_TEXT,
@@ -150,7 +150,7 @@ describe('Cha2ds2VascCalculator result after ticking', () => {
     await clickAll(clicks);
     expect(read()).toEqual({
       score,
-      badge: `score-result__level severity-${PALETTE[level]}`,
+      badge: `score-result__level risk-badge risk-${level} severity-${PALETTE[level]}`,
       badgeText,
       risk,
       advice,

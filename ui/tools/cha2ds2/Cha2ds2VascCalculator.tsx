@@ -107,10 +107,11 @@ export function Cha2ds2VascCalculator({ initialInput, onResult }: Cha2ds2VascCal
       {result && level && (
         <ScoreResult
           look="panel"
+          names={{ root: 'result-section' }}
           caption={{ text: 'CHA₂DS₂-VASc评分', at: 'before' }}
           score={result.score}
           suffix={`/ ${MAX_SCORE}`}
-          level={level}
+          level={{ ...level, class: `risk-badge risk-${level.riskLevel}` }}
           facts={[{ caption: '年卒中风险', value: `${formatNumber(result.annualStrokeRisk)}%` }]}
           advice={{ caption: '临床建议', text: result.recommendation }}
           reference={`参考: ${result.reference}`}

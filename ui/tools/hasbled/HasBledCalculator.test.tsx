@@ -16,10 +16,15 @@ const ROW_TEXTS = [
 ];
 const [HYPERTENSION, RENAL, LIVER, STROKE, , , ELDERLY, DRUGS, ALCOHOL] = ROW_TEXTS;
 
-const LOW = ['低出血风险', 'score-result__level severity-normal', '约1-2%', '可常规抗凝治疗'];
+const LOW = [
+  '低出血风险',
+  'score-result__level result-risk risk-low severity-normal',
+  '约1-2%',
+  '可常规抗凝治疗',
+];
 const HIGH = [
   '高出血风险',
-  'score-result__level severity-severe',
+  'score-result__level result-risk risk-high severity-severe',
   '约4-6%',
   'HAS-BLED≥3分提示高出血风险，需加强监测和随访',
 ];
@@ -54,7 +59,7 @@ describe('HasBledCalculator first display', () => {
     expect(result().querySelector('.score-result__line')?.textContent).toBe('0/ 9');
     expect(result().querySelector('.score-result__fact')?.textContent).toBe('大出血年发生率约1-2%');
     expect(result().querySelector('.score-result__advice-caption')).toHaveTextContent(/^临床建议$/);
-    expect(result().querySelector('.hasbled-note')?.textContent).toBe(
+    expect(result().querySelector('.result-note')?.textContent).toBe(
       '高出血风险≠高卒中风险，需与CHA₂DS₂-VASc联合评估',
     );
     expect(result().querySelector('.score-result__reference')?.textContent).toBe(

@@ -22,6 +22,14 @@ export interface HasBledCalculatorProps {
   onResult?: (result: HasBledResult) => void;
 }
 
+// This form's own names for the parts of its result.
+const RESULT_NAMES = {
+  root: 'result-section',
+  line: 'result-value',
+  advice: 'result-recommendation',
+  reference: 'result-reference',
+} as const;
+
 export function HasBledCalculator({ initialInput, onResult }: HasBledCalculatorProps) {
   const [checked, setChecked] = useState<HasBledInput>(() =>
     Object.fromEntries(HAS_BLED_ITEMS.map(({ key }) => [key, initialInput?.[key] === true])),
@@ -33,7 +41,7 @@ export function HasBledCalculator({ initialInput, onResult }: HasBledCalculatorP
       <ToolStyle css={css} />
       <div class="checklist">
         {HAS_BLED_ITEMS.map(({ key, label, points }) => (
-          <div key={key} class="checklist__item">
+          <div key={key} class="checklist__item input-group">
             <CheckboxRow
               checked={checked[key] === true}
               onChange={(value) => setChecked((current) => ({ ...current, [key]: value }))}
@@ -46,15 +54,17 @@ export function HasBledCalculator({ initialInput, onResult }: HasBledCalculatorP
       {result && (
         <ScoreResult
           look="card"
+          names={RESULT_NAMES}
           score={result.score}
           suffix={`/ ${MAX_SCORE}`}
           level={{
             text: result.riskText,
             severity: bandOf(HAS_BLED_LEVELS, result.score).severity,
+            class: `result-risk risk-${result.riskLevel}`,
           }}
-          facts={[{ caption: '大出血年发生率', value: result.bleedingRate }]}
+          facts={[{ caption: '大出血年发生率', value: result.bleedingRate, class: 'result-info' }]}
           advice={{ caption: '临床建议', text: result.recommendation }}
-          footer={<p class="hasbled-note">高出血风险≠高卒中风险，需与CHA₂DS₂-VASc联合评估</p>}
+          footer={<p class="result-note">高出血风险≠高卒中风险，需与CHA₂DS₂-VASc联合评估</p>}
           reference={`参考：${result.reference}`}
           chartNote={hasBledChartNote(checked, result)}
         />

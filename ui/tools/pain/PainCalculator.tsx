@@ -133,6 +133,7 @@ export function PainCalculator({ initialInput, onResult }: PainCalculatorProps) 
       {result && (
         <ScoreResult
           look="card"
+          names={{ root: 'result-section' }}
           score={formatNumber(result.score)}
           suffix={type === 'flacc' ? `/ ${FLACC_HIGHEST}` : undefined}
           level={{ text: result.painLevel }}

@@ -58,12 +58,42 @@ function setup(props: WellsCalculatorProps = {}) {
   return { ...view, user, root, card, shown, rows, box, tick, choose };
 }
 
-const DVT_LOW = ['低度可能', 'score-result__level severity-normal', 'DVT概率', '约5%'];
-const DVT_MODERATE = ['中度可能', 'score-result__level severity-moderate', 'DVT概率', '约17%'];
-const DVT_HIGH = ['高度可能', 'score-result__level severity-severe', 'DVT概率', '约53%'];
-const PE_LOW = ['低度可能', 'score-result__level severity-normal', 'PE概率', '约3.6%'];
-const PE_MODERATE = ['中度可能', 'score-result__level severity-moderate', 'PE概率', '约20.5%'];
-const PE_HIGH = ['高度可能', 'score-result__level severity-severe', 'PE概率', '约66.7%'];
+const DVT_LOW = [
+  '低度可能',
+  'score-result__level result-probability probability-low severity-normal',
+  'DVT概率',
+  '约5%',
+];
+const DVT_MODERATE = [
+  '中度可能',
+  'score-result__level result-probability probability-moderate severity-moderate',
+  'DVT概率',
+  '约17%',
+];
+const DVT_HIGH = [
+  '高度可能',
+  'score-result__level result-probability probability-high severity-severe',
+  'DVT概率',
+  '约53%',
+];
+const PE_LOW = [
+  '低度可能',
+  'score-result__level result-probability probability-low severity-normal',
+  'PE概率',
+  '约3.6%',
+];
+const PE_MODERATE = [
+  '中度可能',
+  'score-result__level result-probability probability-moderate severity-moderate',
+  'PE概率',
+  '约20.5%',
+];
+const PE_HIGH = [
+  '高度可能',
+  'score-result__level result-probability probability-high severity-severe',
+  'PE概率',
+  '约66.7%',
+];
 
 describe('WellsCalculator on opening', () => {
   it('shows the DVT variant with every box clear and the low class', () => {

@@ -81,7 +81,7 @@ export function WellsCalculator({ initialInput, onResult }: WellsCalculatorProps
       {(['dvt', 'pe'] as const).map((shownVariant) => (
         <div key={shownVariant} class="checklist" hidden={shownVariant !== variant}>
           {WELLS_VARIANTS[shownVariant].items.map(({ key, label, points }) => (
-            <div key={key} class="checklist__item">
+            <div key={key} class="checklist__item input-group">
               <CheckboxRow
                 class={points < 0 ? 'negative' : undefined}
                 checked={ticks[key]}
@@ -96,8 +96,13 @@ export function WellsCalculator({ initialInput, onResult }: WellsCalculatorProps
       {result && (
         <ScoreResult
           look="card"
+          names={{ root: 'result-section' }}
           score={formatNumber(result.score)}
-          level={{ text: result.probabilityText, severity: bandOf(levels, result.score).severity }}
+          level={{
+            text: result.probabilityText,
+            severity: bandOf(levels, result.score).severity,
+            class: `result-probability probability-${result.probability}`,
+          }}
           facts={[{ caption: probabilityCaption, value: probabilityOf(result) }]}
           advice={{ caption: '临床处理建议', text: result.recommendation }}
           reference={`参考：${result.reference}`}

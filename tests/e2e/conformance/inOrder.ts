@@ -1,0 +1,17 @@
+const escaped = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+const joined = (pieces: readonly (string | RegExp)[]) =>
+  pieces.map((piece) => (typeof piece === 'string' ? escaped(piece) : piece.source)).join('\\s*');
+
+/**
+ * A text that begins with these pieces in this order, blanks allowed between
+ * them: a panel whose parts follow one another, read top to bottom.
+ */
+export function inOrder(...pieces: readonly (string | RegExp)[]): RegExp {
+  return new RegExp(`^${joined(pieces)}`);
+}
+
+/** A text made of exactly these pieces in this order, blanks allowed between them. */
+export function whollyInOrder(...pieces: readonly (string | RegExp)[]): RegExp {
+  return new RegExp(`^${joined(pieces)}$`);
+}
