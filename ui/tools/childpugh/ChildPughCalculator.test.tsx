@@ -74,7 +74,7 @@ describe('ChildPughCalculator result', () => {
     expect(card?.querySelector('.score-result__score')).toHaveTextContent(/^5$/);
     expect(card?.querySelector('.score-result__caption')).toHaveTextContent(/^分 \(5-15\)$/);
     const badge = card?.querySelector('.score-result__level');
-    expect(badge?.className).toBe('score-result__level severity-normal');
+    expect(badge?.className).toBe('score-result__level result-grade grade-a severity-normal');
     expect(badge).toHaveTextContent(/^A级$/);
     expect(
       [...(card?.querySelectorAll('.score-result__fact') ?? [])].map((item) => item.textContent),
@@ -88,18 +88,18 @@ describe('ChildPughCalculator result', () => {
   });
 
   it.each([
-    ['34.2', '35.1', '4', '7', 'B级', 'severity-moderate'],
-    ['51.3', '28', '6', '8', 'B级', 'severity-moderate'],
-    ['51.4', '27.9', '6.1', '11', 'C级', 'severity-severe'],
+    ['34.2', '35.1', '4', '7', 'B级', 'grade-b severity-moderate'],
+    ['51.3', '28', '6', '8', 'B级', 'grade-b severity-moderate'],
+    ['51.4', '27.9', '6.1', '11', 'C级', 'grade-c severity-severe'],
   ])(
     'bilirubin %s, albumin %s, prolongation %s score %s: %s',
-    async (bilirubin, albumin, pt, total, grade, palette) => {
+    async (bilirubin, albumin, pt, total, grade, classes) => {
       const { enter, result, score } = setup();
       await enter(bilirubin, albumin, pt);
       expect(score()).toBe(total);
       const badge = result()?.querySelector('.score-result__level');
       expect(badge).toHaveTextContent(grade);
-      expect(badge?.className).toBe(`score-result__level ${palette}`);
+      expect(badge?.className).toBe(`score-result__level result-grade ${classes}`);
     },
   );
 

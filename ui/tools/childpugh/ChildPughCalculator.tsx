@@ -97,9 +97,11 @@ export function ChildPughCalculator({ initialInput, onResult }: ChildPughCalcula
           look="card"
           score={result.score}
           caption={{ text: `分 (${CHILD_PUGH_LOWEST}-${CHILD_PUGH_HIGHEST})`, at: 'below' }}
+          names={{ root: 'result-section' }}
           level={{
             text: `${result.grade}级`,
             severity: bandOf(CHILD_PUGH_GRADES, result.score).severity,
+            class: `result-grade grade-${result.grade.toLowerCase()}`,
           }}
           facts={[
             { caption: '手术死亡率', value: result.mortalityRate },

@@ -113,6 +113,7 @@ const WEIGHT_TYPES = [
 const FIELD_CHOICE = {
   kind: 'button',
   required: true,
+  requiredClass: 'input-field__required',
   fieldClass: 'input-field',
   captionClass: 'input-field__label',
   class: 'input-field__options',

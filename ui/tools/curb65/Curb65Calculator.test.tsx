@@ -94,7 +94,7 @@ describe('Curb65Calculator result only once every value is in', () => {
     expect(result()?.querySelector('.score-result__line')?.textContent).toBe('0/ 5');
     expect(score()).toBe('0');
     expect(badge()?.textContent).toBe('低危');
-    expect(badge()?.className).toBe('score-result__level severity-normal');
+    expect(badge()?.className).toBe('score-result__level result-risk risk-low severity-normal');
     expect(result()?.querySelector('.score-result__fact')?.textContent).toBe('30天死亡率0.6-2.7%');
     expect(result()?.querySelector('.score-result__advice-caption')?.textContent).toBe(
       '住院决策建议',
@@ -204,12 +204,12 @@ describe('Curb65Calculator thresholds', () => {
 
 describe('Curb65Calculator classes', () => {
   it.each<[string, Partial<Record<Field, string>>, string, string, string, string]>([
-    ['2', { age: '70', bun: '9' }, '中危', 'severity-mild', '约6.8%', '建议住院治疗'],
+    ['2', { age: '70', bun: '9' }, '中危', 'risk-moderate severity-mild', '约6.8%', '建议住院治疗'],
     [
       '3',
       { age: '70', bun: '9', respiratoryRate: '32' },
       '高危',
-      'severity-moderate',
+      'risk-high severity-moderate',
       '约14.0%',
       '需要住院治疗，可能需要ICU',
     ],
@@ -217,7 +217,7 @@ describe('Curb65Calculator classes', () => {
       '4',
       { age: '70', bun: '9', respiratoryRate: '32', diastolicBP: '55' },
       '极高危',
-      'severity-severe',
+      'risk-very_high severity-severe',
       '约27.8%',
       '需住院治疗，建议ICU监护',
     ],
@@ -226,7 +226,7 @@ describe('Curb65Calculator classes', () => {
     await enterAll({ ...WELL, ...changes });
     expect(score()).toBe(expected);
     expect(badge()?.textContent).toBe(text);
-    expect(badge()?.className).toBe(`score-result__level ${classes}`);
+    expect(badge()?.className).toBe(`score-result__level result-risk ${classes}`);
     expect(result()?.querySelector('.score-result__fact-value')?.textContent).toBe(mortality);
     expect(result()?.querySelector('.score-result__advice-text')?.textContent).toBe(advice);
   });
@@ -243,7 +243,9 @@ describe('Curb65Calculator classes', () => {
     await user.click(confusion());
     expect(score()).toBe('5');
     expect(badge()?.textContent).toBe('极高危');
-    expect(badge()?.className).toBe('score-result__level severity-severe');
+    expect(badge()?.className).toBe(
+      'score-result__level result-risk risk-very_high severity-severe',
+    );
   });
 });
 

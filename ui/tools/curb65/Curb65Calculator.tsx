@@ -103,9 +103,11 @@ export function Curb65Calculator({ initialInput, onResult }: Curb65CalculatorPro
           look="card"
           score={result.score}
           suffix={`/ ${CURB65_MAX_SCORE}`}
+          names={{ root: 'result-section' }}
           level={{
             text: result.riskText,
             severity: bandOf(CURB65_LEVELS, result.score).severity,
+            class: `result-risk risk-${result.riskLevel}`,
           }}
           facts={[{ caption: '30天死亡率', value: result.mortalityRate }]}
           advice={{ caption: '住院决策建议', text: result.recommendation }}

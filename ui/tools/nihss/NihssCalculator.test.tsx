@@ -94,7 +94,7 @@ describe('NihssCalculator on opening', () => {
     }
     expect(read()).toEqual({
       total: '0',
-      badge: 'score-result__level severity-normal',
+      badge: 'score-result__level nihss-severity severity-none',
       severity: '无神经功能缺损',
       tiles: tiles([0, 0, 0, 0, 0]),
       advice: NONE_ADVICE,
@@ -128,11 +128,11 @@ describe('NihssCalculator on opening', () => {
         entry.textContent,
       ]),
     ).toEqual([
-      ['guide-severity severity-normal', '0分 无神经功能缺损 - 预后良好'],
-      ['guide-severity severity-mild', '1-4分 轻度卒中'],
+      ['guide-severity severity-none', '0分 无神经功能缺损 - 预后良好'],
+      ['guide-severity severity-minor', '1-4分 轻度卒中'],
       ['guide-severity severity-moderate', '5-15分 中度卒中'],
-      ['guide-severity severity-severe', '16-20分 中重度卒中'],
-      ['guide-severity severity-critical', '21-42分 重度卒中'],
+      ['guide-severity severity-moderate-severe', '16-20分 中重度卒中'],
+      ['guide-severity severity-severe severity-critical', '21-42分 重度卒中'],
     ]);
   });
 
@@ -267,7 +267,7 @@ describe('NihssCalculator severity levels', () => {
       '4 is still minor',
       { consciousness: 3, dysarthria: 1 },
       '4',
-      'mild',
+      'severity-minor',
       '轻度卒中',
       MINOR_ADVICE,
     ],
@@ -275,7 +275,7 @@ describe('NihssCalculator severity levels', () => {
       '5 is moderate',
       { motorArmLeft: 4, sensory: 1 },
       '5',
-      'moderate',
+      'severity-moderate',
       '中度卒中',
       MODERATE_ADVICE,
     ],
@@ -283,7 +283,7 @@ describe('NihssCalculator severity levels', () => {
       '15 is still moderate',
       { motorArmRight: 4, motorLegRight: 4, visual: 3, bestLanguage: 3, locCommands: 1 },
       '15',
-      'moderate',
+      'severity-moderate',
       '中度卒中',
       MODERATE_ADVICE,
     ],
@@ -291,7 +291,7 @@ describe('NihssCalculator severity levels', () => {
       '16 is moderate-severe, painted with the severe pair',
       { motorArmLeft: 4, motorArmRight: 4, motorLegLeft: 4, motorLegRight: 4 },
       '16',
-      'severe',
+      'severity-moderate-severe',
       '中重度卒中',
       MODERATE_SEVERE_ADVICE,
     ],
@@ -307,7 +307,7 @@ describe('NihssCalculator severity levels', () => {
         extinction: 2,
       },
       '20',
-      'severe',
+      'severity-moderate-severe',
       '中重度卒中',
       MODERATE_SEVERE_ADVICE,
     ],
@@ -324,15 +324,15 @@ describe('NihssCalculator severity levels', () => {
         sensory: 1,
       },
       '21',
-      'critical',
+      'severity-severe severity-critical',
       '重度卒中',
       SEVERE_ADVICE,
     ],
-  ])('%s', (_case, initialInput, total, palette, severity, advice) => {
+  ])('%s', (_case, initialInput, total, levelClasses, severity, advice) => {
     const { read } = setup({ initialInput });
     expect(read()).toMatchObject({
       total,
-      badge: `score-result__level severity-${palette}`,
+      badge: `score-result__level nihss-severity ${levelClasses}`,
       severity,
       advice,
     });

@@ -22,6 +22,7 @@ import {
   type NihssItem,
   type NihssOption,
   type NihssResult,
+  type NihssSeverityLevel,
 } from './calculate';
 import css from './nihss.css?inline';
 
@@ -35,6 +36,7 @@ export interface NihssCalculatorProps {
 /** Shown for the score of an item that holds none of its options (only a given initial value can). */
 const NO_VALUE = '—';
 const ARROWS = { open: '▲', collapsed: '▼' } as const;
+const SECTION_NAMES = { header: 'nihss-section__header' } as const;
 
 interface SectionGroup {
   readonly heading: string;
@@ -55,6 +57,11 @@ function rangeOf(index: number): string {
   const lowest = index === 0 ? NIHSS_LOWEST : NIHSS_LEVELS[index - 1].below;
   const highest = Math.min(NIHSS_LEVELS[index].below - 1, NIHSS_HIGHEST);
   return lowest === highest ? `${lowest}分` : `${lowest}-${highest}分`;
+}
+
+/** A level's own class, its identifier in kebab case: "moderateSevere" is severity-moderate-severe. */
+function levelClass(severityLevel: NihssSeverityLevel): string {
+  return `severity-${severityLevel.replace(/[A-Z]/g, (upper) => `-${upper.toLowerCase()}`)}`;
 }
 
 const GUIDE = NIHSS_LEVELS.map((level, index) => ({ ...level, range: rangeOf(index) }));
@@ -150,6 +157,8 @@ const NihssItemSection = memo(function NihssItemSection({
   const answered = isOffered(options, score);
   return (
     <CollapsibleSection
+      class="nihss-section"
+      names={SECTION_NAMES}
       arrows={ARROWS}
       title={
         <>
@@ -199,7 +208,12 @@ function ResultPanel({ input, result }: { input: NihssInput; result: NihssResult
       look="card"
       score={result.totalScore}
       caption={{ text: `总分 (${NIHSS_LOWEST}-${NIHSS_HIGHEST})`, at: 'below' }}
-      level={{ text: result.severity, severity: bandOf(NIHSS_LEVELS, result.totalScore).severity }}
+      names={{ root: 'nihss-result' }}
+      level={{
+        text: result.severity,
+        severity: bandOf(NIHSS_LEVELS, result.totalScore).severity,
+        class: `nihss-severity ${levelClass(result.severityLevel)}`,
+      }}
       advice={{ text: result.interpretation }}
       footer={
         <div class="nihss-guide">
@@ -207,7 +221,10 @@ function ResultPanel({ input, result }: { input: NihssInput; result: NihssResult
           <ul class="nihss-guide__list">
             {GUIDE.map(({ severityLevel, severity, range, guide }) => (
               <li key={severityLevel} class="nihss-guide__entry">
-                <LevelPill class="guide-severity" severity={severity}>
+                <LevelPill
+                  class={`guide-severity ${levelClass(severityLevel)}`}
+                  severity={severity}
+                >
                   {range}
                 </LevelPill>{' '}
                 {guide}
