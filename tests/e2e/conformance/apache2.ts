@@ -1,5 +1,6 @@
 import type { Form } from '../results.fixture';
 import type { NamedState, ScreenNames } from './names';
+import { literal } from './patterns';
 
 type Entry = readonly [label: string, value: string];
 
@@ -71,8 +72,6 @@ async function enter(form: Form, { worst, age, chronic }: Patient) {
   for (const [label, value] of entries) await form.num(label, value);
   await form.press(chronic, /^慢性健康状况/);
 }
-
-const literal = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 /** The source line: the first author's surname and initials, et al., the journal and the year. */
 const REFERENCE = '参考: [A-Z][a-z]+ [A-Z]+,? et al\\.,? Crit Care Med\\.?,? 1985';

@@ -1,5 +1,6 @@
 import type { Form } from '../results.fixture';
 import type { NamedState, ScreenNames } from './names';
+import { literal } from './patterns';
 
 interface Entry {
   readonly gender?: '男性' | '女性';
@@ -97,8 +98,6 @@ const MESSAGES = [
   { entry: { ...VALID, ideal: true, height: '99' }, message: '身高需在100-250cm之间' },
 ] as const satisfies readonly { entry: Entry; message: string }[];
 
-const escape = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-
 export const creatinineNames: ScreenNames = {
   route: '/calc/creatinine',
   ready: '.creatinine-calculator',
@@ -149,7 +148,7 @@ export const creatinineNames: ScreenNames = {
         { name: '.result-display .result-display__title', text: '肌酐清除率结果' },
         {
           name: '.result-display__main .result-display__value',
-          text: new RegExp(`^${escape(ccr)}`),
+          text: new RegExp(`^${literal(ccr)}`),
         },
         { name: '.result-display__value .result-display__unit', text: 'mL/min' },
         { name: '.result-display__category', text: `${stage}: ${category}` },

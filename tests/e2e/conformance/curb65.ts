@@ -1,5 +1,6 @@
 import type { Form } from '../results.fixture';
 import type { NamedState, ScreenNames } from './names';
+import { literal } from './patterns';
 
 const FIELDS = {
   urea: 'U - Urea（血尿素氮，mmol/L）',
@@ -69,8 +70,6 @@ const CLASS_TEXTS: Readonly<Record<string, { mortality: string; advice: string }
   very_high: { mortality: '约27.8%', advice: '需住院治疗，建议ICU监护' },
 };
 
-const escape = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-
 /** Values that remove a shown result: each outside its field's range, or one field cleared. */
 const WITHHELD = [
   { field: 'rate', value: '101' },
@@ -113,7 +112,7 @@ export const curb65Names: ScreenNames = {
           {
             name: '.result-section',
             text: new RegExp(
-              `^${score}\\s*/ 5\\s*${riskText}\\s*30天死亡率\\s*${escape(mortality)}\\s*住院决策建议\\s*${escape(advice)}\\s*参考：CURB-65 Score - `,
+              `^${score}\\s*/ 5\\s*${riskText}\\s*30天死亡率\\s*${literal(mortality)}\\s*住院决策建议\\s*${literal(advice)}\\s*参考：CURB-65 Score - `,
             ),
           },
           { name: '.result-risk', count: 1 },

@@ -1,6 +1,5 @@
 import type { NamedState, ScreenNames } from './names';
-
-const escaped = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+import { literal } from './patterns';
 
 const MILD = { level: 'mild', text: '轻度/清醒', advice: '意识状态较好，继续临床观察' };
 const MODERATE = {
@@ -44,7 +43,7 @@ export const gcsNames: ScreenNames = {
           name: '.gcs-calculator .gcs-result',
           count: 1,
           text: new RegExp(
-            `^${total}总分 \\(3-15\\)${escaped(text)}${advice}${escaped(formula)}参考：Teasdale`,
+            `^${total}总分 \\(3-15\\)${literal(text)}${advice}${literal(formula)}参考：Teasdale`,
           ),
         },
         { name: '.gcs-severity', count: 1 },

@@ -1,5 +1,5 @@
 import type { Form } from '../results.fixture';
-import { whollyInOrder } from './inOrder';
+import { whollyInOrder } from './patterns';
 import type { Named, NamedState, ScreenNames } from './names';
 
 const ITEMS = [

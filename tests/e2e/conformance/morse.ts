@@ -1,6 +1,5 @@
 import type { NamedState, ScreenNames, Steps } from './names';
-
-const escaped = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+import { literal } from './patterns';
 
 interface Level {
   readonly state: string;
@@ -48,7 +47,7 @@ export const morseNames: ScreenNames = {
         name: '.morse-calculator .result-section',
         count: 1,
         text: new RegExp(
-          `^${score}分${riskText}预防措施${escaped(recommendation)}参考：Morse Fall Scale \\(`,
+          `^${score}分${riskText}预防措施${literal(recommendation)}参考：Morse Fall Scale \\(`,
         ),
       },
     ],

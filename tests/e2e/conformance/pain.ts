@@ -1,5 +1,5 @@
 import type { Form } from '../results.fixture';
-import { inOrder } from './inOrder';
+import { inOrder } from './patterns';
 import type { NamedState, ScreenNames } from './names';
 
 const REFERENCE = '参考：疼痛评估量表 - NRS/VAS/VRS/FLACC';

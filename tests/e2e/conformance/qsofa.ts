@@ -1,5 +1,6 @@
 import type { Form } from '../results.fixture';
 import type { NamedState, ScreenNames, Steps } from './names';
+import { literal } from './patterns';
 
 const RESPIRATORY_RATE = '呼吸频率（次/分）';
 
@@ -20,8 +21,6 @@ const LEVELS = {
 } as const;
 
 type Level = (typeof LEVELS)[keyof typeof LEVELS];
-
-const literal = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 /** The source line: the first author's surname, et al., a comma, the journal, the year and the tag. */
 const REFERENCE = '参考：[A-Z][a-z]+ et al\\., JAMA 2016 \\(Sepsis-3\\)';

@@ -1,5 +1,6 @@
 import type { Form } from '../results.fixture';
 import type { NamedState, ScreenNames } from './names';
+import { literal } from './patterns';
 
 type Organ = 'respiration' | 'coagulation' | 'liver' | 'cardiovascular' | 'cns' | 'renal';
 
@@ -161,8 +162,6 @@ const LEVELS = {
     interpretation: '极重度器官功能障碍，住院病死率超过60%，需要高级生命支持',
   },
 } as const satisfies Record<string, Level>;
-
-const literal = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 /** The source line: the first author's surname and initials, et al., the journal and the year. */
 const REFERENCE = '参考: [A-Z][a-z]+ [A-Z]+,? et al\\.,? Int Care Med\\.?,? 1996';

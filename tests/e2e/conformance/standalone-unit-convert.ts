@@ -1,13 +1,12 @@
 import type { Form } from '../results.fixture';
 import type { NamedState, ScreenNames } from './names';
+import { literal } from './patterns';
 
 const ROOT = '.unit-convert-page';
 const ACTIVE_TAB = '.unit-convert-page .unit-convert-page__tab--active';
 
-const escaped = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-
 /** The screen's text holds these pieces in this order, blanks allowed between them. */
-const holding = (...pieces: readonly string[]) => new RegExp(pieces.map(escaped).join('\\s*'));
+const holding = (...pieces: readonly string[]) => new RegExp(pieces.map(literal).join('\\s*'));
 
 /** The screen's text holds no result's formula line. */
 const NO_RESULT = /^(?![\s\S]*换算公式)/;

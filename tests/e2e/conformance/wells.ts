@@ -1,5 +1,5 @@
 import type { Form } from '../results.fixture';
-import { inOrder } from './inOrder';
+import { inOrder } from './patterns';
 import type { Named, NamedState, ScreenNames } from './names';
 
 const DVT_ITEMS = [

@@ -1,7 +1,8 @@
-const escaped = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+/** A pattern matching `text` literally. */
+export const literal = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 const joined = (pieces: readonly (string | RegExp)[]) =>
-  pieces.map((piece) => (typeof piece === 'string' ? escaped(piece) : piece.source)).join('\\s*');
+  pieces.map((piece) => (typeof piece === 'string' ? literal(piece) : piece.source)).join('\\s*');
 
 /**
  * A text that begins with these pieces in this order, blanks allowed between
