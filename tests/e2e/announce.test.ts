@@ -31,13 +31,18 @@ test('BMI from its home card: title, focused heading, one announcement, focus ba
   expect(await page.evaluate(() => window.scrollY)).toBe(0);
 
   const said = await recordAnnouncements(page);
+  // The page's clock is the test's from here: a result is said once it has
+  // held for a second, and the test moves time on rather than waiting it out.
+  await page.clock.install();
   await page.locator('#height').pressSequentially('170', { delay: 80 });
   await page.locator('#weight').pressSequentially('65', { delay: 80 });
+  await page.clock.runFor(1000);
   await expect.poll(said).toEqual(['22.5 kg/m² 正常']);
   // Nothing more once it has been said, however long the result stays.
-  await page.waitForTimeout(1500);
+  await page.clock.runFor(60_000);
   expect(await said()).toEqual(['22.5 kg/m² 正常']);
   await expect(page.locator('[aria-live="polite"]')).toHaveText('22.5 kg/m² 正常');
+  await page.clock.resume();
 
   await page.getByRole('button', { name: '← 返回' }).click();
   await expect(page).toHaveTitle(APP);
@@ -52,8 +57,9 @@ test('BMI from its home card: title, focused heading, one announcement, focus ba
 
 test('Esc and history back give focus to the control that opened each screen', async ({ page }) => {
   await page.goto('/');
-  // A recent tool opened by the keyboard.
+  // A recent tool opened by the keyboard, after its first use from the list (its screen seen, then back).
   await page.locator('.calculator-card', { hasText: 'GCS格拉斯哥昏迷量表' }).click();
+  await expect(page.getByRole('heading', { level: 1, name: 'GCS格拉斯哥昏迷量表' })).toBeVisible();
   await page.goBack();
   await page.locator('.home__section', { hasText: '最近使用' }).locator('.calculator-card').focus();
   await page.keyboard.press('Enter');

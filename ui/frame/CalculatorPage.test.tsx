@@ -12,6 +12,7 @@ import {
 } from 'vitest';
 import { renderAppAt } from './app.fixture';
 import { getCalculatorById } from './registry';
+import { useHistoryStore } from './stores/historyStore';
 
 const DISCLAIMER = '⚠️ 仅供辅助参考，不构成诊疗建议。临床决策请以最新指南及上级医师意见为准。';
 
@@ -114,6 +115,28 @@ describe('CalculatorPage for a registered tool', () => {
     await waitFor(() => expect(screen.queryByLabelText('身高 (cm)')).toBeNull());
     navigate('/calc/bmi');
     expect(await screen.findByLabelText('身高 (cm)')).toHaveValue(null);
+  });
+});
+
+describe('CalculatorPage opened by its address', () => {
+  beforeEach(() => useHistoryStore.setState({ history: [] }));
+
+  const visits = () => useHistoryStore.getState().history.map((entry) => entry.calculatorId);
+
+  it('records the visit once, however often the screen draws again', async () => {
+    renderAppAt('/calc/bmi');
+    expect(visits()).toEqual(['bmi']);
+    await userEvent.type(screen.getByLabelText('身高 (cm)'), '170');
+    expect(visits()).toEqual(['bmi']);
+  });
+
+  it('records each tool moved to, and nothing for an id that names no tool', async () => {
+    const { navigate } = renderAppAt('/calc/bmi').location;
+    navigate('/calc/none');
+    await screen.findByText('未找到该计算器');
+    navigate('/calc/sofa');
+    await screen.findByRole('heading', { level: 1, name: 'SOFA评分' });
+    expect(visits()).toEqual(['sofa', 'bmi']);
   });
 });
 

@@ -3,7 +3,7 @@ import { useParams } from 'wouter-preact';
 import { LoadFailed, useLoaded } from './lazyScreen';
 import { NotFound } from './NotFound';
 import { getCalculatorById } from './registry';
-import { useHistoryStore } from './stores/historyStore';
+import { recordOpenedTool } from './toolVisits';
 import type { CalculatorEntry } from '../lib/calculator';
 import { useEscapeBack } from './useEscapeBack';
 import { useScreenFocus } from './useScreenFocus';
@@ -27,10 +27,10 @@ export function CalculatorPage() {
   }, [id]);
 
   const entry = getCalculatorById(id);
-  const addHistory = useHistoryStore((state) => state.addHistory);
-  // Every visit to a tool is recorded; the home screen's "最近使用" shows the latest ones.
-  useEffect(() => {
-    if (entry) addHistory({ calculatorId: entry.meta.id });
+  // Every visit to a tool is recorded for the home screen's "最近使用"; a
+  // layout effect, so that it is in before a paint that may be long in coming.
+  useLayoutEffect(() => {
+    if (entry) recordOpenedTool(entry.meta.id);
   }, [entry]);
 
   if (!entry) {

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import { catalogue } from './catalogue.fixture';
+import { calculatorRegistry } from './registry';
 import { searchCalculators } from './search';
 
-const ranked = (keyword: string) => searchCalculators(keyword, catalogue).map((e) => e.meta.id);
+const ranked = (keyword: string) => searchCalculators(keyword).map((e) => e.meta.id);
 
 describe('searchCalculators', () => {
   it.each([
@@ -34,8 +34,8 @@ describe('searchCalculators', () => {
   });
 
   const tool = (id: string, name: string, description: string) => ({
-    ...catalogue[0],
-    meta: { ...catalogue[0].meta, id, name, description },
+    ...calculatorRegistry[0],
+    meta: { ...calculatorRegistry[0].meta, id, name, description },
   });
 
   it('adds the scores up: exact name 100 + name 50, id 30, description 20', () => {

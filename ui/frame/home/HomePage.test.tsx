@@ -1,27 +1,24 @@
 import { fireEvent, screen, within } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { departments } from '../../lib/departments';
 import { renderAppAt } from '../app.fixture';
+import { calculatorRegistry } from '../registry';
 import { useHistoryStore } from '../stores/historyStore';
 import { useSearchStore } from '../stores/searchStore';
 import { useSettingsStore } from '../stores/settingsStore';
 
-// The home screen's counts are those of the full catalogue of 25 tools.
-vi.mock('../registry', async (importOriginal) => {
-  const actual = await importOriginal<typeof import('../registry')>();
-  const { catalogue } = await import('../catalogue.fixture');
-  const registry = actual.createCalculatorRegistry(catalogue);
-  return {
-    ...actual,
-    calculatorRegistry: registry.entries,
-    getCalculatorById: registry.getCalculatorById,
-    getCalculatorsByIds: registry.getCalculatorsByIds,
-  };
-});
-
 function renderHome() {
   return renderAppAt('/');
 }
+
+// How many tools the lists hold comes from the registry, which grows; the
+// list folds to its first 8 whatever its length.
+const FOLDED = 8;
+const toolCount = calculatorRegistry.length;
+const servingCount = (department: string) =>
+  calculatorRegistry.filter(({ meta }) => meta.department.some((id) => id === department)).length;
+const moreThanFolded = (count: number) => `查看更多 (${count - FOLDED})`;
 
 const cardTitles = () =>
   [...document.querySelectorAll('.home__section:last-of-type .calculator-card__title')].map(
@@ -52,13 +49,12 @@ beforeEach(() => {
 afterEach(() => vi.restoreAllMocks());
 
 describe('the home screen at start', () => {
-  it('shows header, all 25 tools in registry order with "收起", and the footer', () => {
+  it('shows header, every tool in registry order with "收起", and the footer', () => {
     renderHome();
     expect(screen.getByRole('img', { name: 'Quorvex' })).toHaveAttribute('src', '/logo.svg');
     expect(screen.getByRole('heading', { name: 'Quorvex' })).toHaveClass('home__title');
     expect(screen.getByText('Quorvex助手')).toHaveClass('home__subtitle');
-    expect(cardTitles()).toHaveLength(25);
-    expect(cardTitles().slice(0, 3)).toEqual(['BMI计算器', 'CHA₂DS₂-VASc评分', 'SOFA评分']);
+    expect(cardTitles()).toEqual(calculatorRegistry.map(({ meta }) => meta.name));
     expect(heading()).toBe('常用工具');
     expect(toggle()).toHaveTextContent(/^收起$/);
     expect(activeButtons()).toEqual(['全部']);
@@ -70,7 +66,8 @@ describe('the home screen at start', () => {
   it('offers every department that a tool serves, after "全部"', () => {
     renderHome();
     const names = [...document.querySelectorAll('.dept-nav__item')].map((b) => b.textContent);
-    expect(names).toHaveLength(16);
+    const served = departments.filter(({ id }) => servingCount(id) > 0);
+    expect(names).toEqual(['全部', ...served.map(({ icon, name }) => `${icon}${name}`)]);
     expect(names[0]).toBe('全部');
     expect(names[1]).toBe('📊常用工具');
     expect(names.some((name) => name?.includes('肿瘤科'))).toBe(false);
@@ -87,7 +84,9 @@ describe('the home screen at start', () => {
     const card = document.querySelector('.calculator-card') as HTMLElement;
     expect(card).toHaveAttribute('role', 'button');
     expect(card).toHaveAttribute('tabindex', '0');
-    expect(within(card).getByText('身体质量指数评估')).toHaveClass('calculator-card__desc');
+    expect(within(card).getByText(calculatorRegistry[0].meta.description)).toHaveClass(
+      'calculator-card__desc',
+    );
     const badges = [...card.querySelectorAll('.calculator-card__badge')].map((b) => b.textContent);
     expect(badges).toEqual(['common', 'endocrine']);
     expect(within(card).getByText('v1.0.0')).toHaveClass('calculator-card__version');
@@ -96,8 +95,8 @@ describe('the home screen at start', () => {
 
 describe('choosing a department', () => {
   it.each([
-    ['内科', 8, '查看更多 (9)', 17],
-    ['常用工具', 8, '查看更多 (17)', 25],
+    ['内科', FOLDED, moreThanFolded(servingCount('internal')), servingCount('internal')],
+    ['常用工具', FOLDED, moreThanFolded(toolCount), toolCount],
     ['儿科', 1, null, 1],
   ])('%s folds the list to %i cards', async (name, folded, toggleText, all) => {
     renderHome();
@@ -133,12 +132,16 @@ describe('choosing a department', () => {
   it('starts on the stored default department until one is chosen in this run', async () => {
     useSettingsStore.setState({ defaultDepartment: 'cardiology' });
     const first = renderHome();
-    expect(cardTitles()).toEqual(['CHA₂DS₂-VASc评分', 'HAS-BLED评分']);
+    expect(cardTitles()).toEqual(
+      calculatorRegistry
+        .filter(({ meta }) => meta.department.some((id) => id === 'cardiology'))
+        .map(({ meta }) => meta.name),
+    );
     expect(activeButtons()).toEqual(['❤️心内科']);
 
     await userEvent.click(departmentButton('全部'));
-    expect(cardTitles()).toHaveLength(8);
-    expect(toggle()).toHaveTextContent('查看更多 (17)');
+    expect(cardTitles()).toHaveLength(FOLDED);
+    expect(toggle()).toHaveTextContent(moreThanFolded(toolCount));
     expect(activeButtons()).toEqual(['全部']);
 
     // The choice outlives leaving the home screen, as the search text does.
@@ -173,8 +176,8 @@ describe('searching', () => {
     renderHome();
     await userEvent.type(search(), '   ');
     expect(document.querySelector('.dept-nav')).toBeNull();
-    expect(heading()).toBe('搜索结果 (25)');
-    expect(cardTitles()).toHaveLength(25);
+    expect(heading()).toBe(`搜索结果 (${toolCount})`);
+    expect(cardTitles()).toHaveLength(toolCount);
     expect(toggle()).toBeNull();
   });
 
@@ -229,13 +232,48 @@ describe('opening a tool', () => {
     ['a click', (card: HTMLElement) => fireEvent.click(card)],
     ['Enter', (card: HTMLElement) => fireEvent.keyDown(card, { key: 'Enter' })],
     ['Space', (card: HTMLElement) => fireEvent.keyDown(card, { key: ' ' })],
-  ])('by %s moves to its screen and into the history', (_how, choose) => {
+  ])('by %s records the visit once, before moving to its screen', (_how, choose) => {
     const { location } = renderHome();
+    const pathsWhenRecorded: string[] = [];
+    const recorded = () => pathsWhenRecorded.push(location.history!.at(-1)!);
+    const unsubscribe = useHistoryStore.subscribe(recorded);
     choose(screen.getByText('GCS格拉斯哥昏迷量表').closest('.calculator-card') as HTMLElement);
+    unsubscribe();
 
+    expect(pathsWhenRecorded).toEqual(['/']);
     expect(location.history).toEqual(['/', '/calc/gcs']);
     expect(document.querySelector('.calc-page__title')).toHaveTextContent('GCS格拉斯哥昏迷量表');
-    expect(useHistoryStore.getState().history[0].calculatorId).toBe('gcs');
+    expect(useHistoryStore.getState().history.map((entry) => entry.calculatorId)).toEqual(['gcs']);
+  });
+
+  it('lists a tool under "最近使用" on a quick way back, and records a later arrival by address again', async () => {
+    const { location } = renderHome();
+    fireEvent.click(screen.getByText('SOFA评分').closest('.calculator-card')!);
+    location.navigate('/');
+    const recent = await screen.findByRole('heading', { name: '最近使用' });
+    expect(
+      [...recent.parentElement!.querySelectorAll('.calculator-card__title')].map(
+        (title) => title.textContent,
+      ),
+    ).toEqual(['SOFA评分']);
+
+    location.navigate('/calc/sofa');
+    await screen.findByRole('heading', { level: 1, name: 'SOFA评分' });
+    expect(useHistoryStore.getState().history.map((entry) => entry.calculatorId)).toEqual([
+      'sofa',
+      'sofa',
+    ]);
+  });
+
+  it('from the recent section records it again, once', () => {
+    useHistoryStore.setState({ history: [{ calculatorId: 'bmi', id: 'old', timestamp: 1 }] });
+    renderHome();
+    const recent = screen.getByRole('heading', { name: '最近使用' }).parentElement!;
+    fireEvent.click(recent.querySelector('.calculator-card')!);
+    expect(useHistoryStore.getState().history.map((entry) => entry.id === 'old')).toEqual([
+      false,
+      true,
+    ]);
   });
 
   it('keeps the search text and department over a visit to a calculator', async () => {

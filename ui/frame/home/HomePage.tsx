@@ -11,6 +11,7 @@ import { CalculatorCard } from './CalculatorCard';
 import { DepartmentNav } from './DepartmentNav';
 import { SearchBar } from './SearchBar';
 import { useHomeKeys } from './useHomeKeys';
+import { recordChosenTool } from '../toolVisits';
 import { useScreenFocus } from '../useScreenFocus';
 import './home.css';
 
@@ -58,7 +59,10 @@ export function HomePage() {
   const shownList = unfolded ? list : list.slice(0, FOLDED_COUNT);
   const recent = keywordEntered ? [] : recentTools(history.map((entry) => entry?.calculatorId));
 
-  const open = (entry: CalculatorEntry) => navigate(`/calc/${entry.meta.id}`);
+  const open = ({ meta }: CalculatorEntry) => {
+    recordChosenTool(meta.id);
+    navigate(`/calc/${meta.id}`);
+  };
   // The link only moves focus, so the address keeps no fragment.
   const skipToCards = (event: MouseEvent) => {
     event.preventDefault();
