@@ -91,7 +91,8 @@ test.describe('with reduced motion asked for', () => {
     await page.getByTitle('滚动到底部').click();
     await expect.poll(() => page.evaluate(() => window.scrollY)).toBe(bottom);
     await page.getByTitle('滚动到顶部').click();
-    await expect.poll(() => page.evaluate(() => window.scrollY)).toBe(0);
-    expect(new Set(await offsets())).toEqual(new Set([bottom, 0]));
+    // A scroll event follows its scroll by up to a frame, so the offsets seen
+    // are waited for; a glide would add offsets between the two and never match.
+    await expect.poll(async () => [...new Set(await offsets())]).toEqual([bottom, 0]);
   });
 });
