@@ -1,44 +1,9 @@
-import { expect, test } from '@playwright/test';
 import { calculatorRegistry } from '../../../ui/frame/registry';
 import type { Form } from '../results.fixture';
 import type { Named, NamedState, ScreenNames } from './names';
 
-// The tool counts come from the registry, which grows; the first tools and
-// their order are fixed, and checked on their own below.
-const LISTED_TOOL_IDS = [
-  'bmi',
-  'cha2ds2',
-  'sofa',
-  'abbrev',
-  'apache2',
-  'unit-convert',
-  'creatinine',
-  'gcs',
-  'nihss',
-  'drip',
-  'qsofa',
-  'childpugh',
-  'curb65',
-  'wells',
-  'hasbled',
-  'mews',
-  'morse',
-  'braden',
-  'pain',
-  'days',
-  'pediatric',
-  'critical',
-  'solvent',
-  'countdown',
-  'ibw',
-];
-
-test('home: the registry begins with the listed tools, in their order', () => {
-  expect(calculatorRegistry.slice(0, LISTED_TOOL_IDS.length).map(({ meta }) => meta.id)).toEqual(
-    LISTED_TOOL_IDS,
-  );
-});
-
+// The tool counts come from the registry, which grows; that it begins with
+// the listed tools in their order is the registry's own test.
 const DEPARTMENTS = [
   { id: 'common', name: '常用工具', icon: '📊' },
   { id: 'internal', name: '内科', icon: '🩺' },
