@@ -16,3 +16,8 @@ export function inOrder(...pieces: readonly (string | RegExp)[]): RegExp {
 export function whollyInOrder(...pieces: readonly (string | RegExp)[]): RegExp {
   return new RegExp(`^${joined(pieces)}$`);
 }
+
+/** A text holding these pieces somewhere, in this order, blanks allowed between them. */
+export function containsInOrder(...pieces: readonly (string | RegExp)[]): RegExp {
+  return new RegExp(joined(pieces));
+}

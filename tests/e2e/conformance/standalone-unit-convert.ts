@@ -1,12 +1,11 @@
 import type { Form } from '../results.fixture';
 import type { NamedState, ScreenNames } from './names';
-import { literal } from './patterns';
+import { containsInOrder } from './patterns';
 
 const ROOT = '.unit-convert-page';
 const ACTIVE_TAB = '.unit-convert-page .unit-convert-page__tab--active';
 
 /** The screen's text holds these pieces in this order, blanks allowed between them. */
-const holding = (...pieces: readonly string[]) => new RegExp(pieces.map(literal).join('\\s*'));
 
 /** The screen's text holds no result's formula line. */
 const NO_RESULT = /^(?![\s\S]*换算公式)/;
@@ -93,7 +92,7 @@ export const standaloneUnitConvertNames: ScreenNames = {
         { name: ROOT, count: 1 },
         {
           name: ROOT,
-          text: holding(
+          text: containsInOrder(
             '← 返回',
             '检验单位换算',
             ...['血糖', '肌酐', 'BUN', '胆固醇', '体温', '血气(pO2/pCO2)'],
@@ -102,8 +101,8 @@ export const standaloneUnitConvertNames: ScreenNames = {
             '选择单位',
           ),
         },
-        { name: ROOT, text: holding('⇄', '到', '选择单位') },
-        { name: ROOT, text: holding('相关计算器', 'BMI计算器') },
+        { name: ROOT, text: containsInOrder('⇄', '到', '选择单位') },
+        { name: ROOT, text: containsInOrder('相关计算器', 'BMI计算器') },
         { name: ROOT, text: NO_RESULT },
         { name: ACTIVE_TAB, texts: ['血糖'] },
         { name: `${ROOT} input[placeholder="输入数值"]`, count: 1 },
@@ -116,7 +115,11 @@ export const standaloneUnitConvertNames: ScreenNames = {
         { name: ACTIVE_TAB, texts: [conversion.tab] },
         {
           name: ROOT,
-          text: holding(conversion.output, conversion.to, `换算公式: ${conversion.formula}`),
+          text: containsInOrder(
+            conversion.output,
+            conversion.to,
+            `换算公式: ${conversion.formula}`,
+          ),
         },
       ],
     })),
@@ -126,7 +129,7 @@ export const standaloneUnitConvertNames: ScreenNames = {
         await convert(form, glucose);
         await form.num('数值', '');
       },
-      names: [{ name: ROOT, text: holding(glucose.output, glucose.to, '换算公式') }],
+      names: [{ name: ROOT, text: containsInOrder(glucose.output, glucose.to, '换算公式') }],
     },
     {
       state: 'another tab chosen',
