@@ -23,4 +23,12 @@ std::span<const HeaderField> document_header_fields(std::string_view content_typ
   return {};
 }
 
+std::string document_header_text(std::string_view content_type) {
+  std::string text = "Content-Type: " + std::string(content_type);
+  for (const auto& field : document_header_fields(content_type)) {
+    text += "\r\n" + std::string(field.name) + ": " + std::string(field.value);
+  }
+  return text;
+}
+
 }  // namespace quorvex

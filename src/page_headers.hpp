@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quorvex {
@@ -14,5 +15,9 @@ struct HeaderField {
 // served (over HTTP and in the window): the page document (HTML) gets its
 // content security policy and is never framed; other documents get none.
 std::span<const HeaderField> document_header_fields(std::string_view content_type);
+
+// A document's whole header as one text of "Name: value" lines joined by
+// CRLF, its content type first, for engines that take a response's header so.
+std::string document_header_text(std::string_view content_type);
 
 }  // namespace quorvex

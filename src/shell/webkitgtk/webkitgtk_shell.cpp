@@ -1,5 +1,6 @@
-// Linux backend: GTK 3 with WebKitGTK 4.1. It adapts the engine's signals to
-// the core's decisions and holds no policy of its own.
+// Linux backend: GTK 3 with WebKitGTK 4.1. It translates the engine's signals
+// for the core's PageWindow and carries out its decisions; it holds no policy
+// of its own.
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gio/gio.h>
@@ -8,14 +9,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "../../crash_recovery.hpp"
-#include "../../documents.hpp"
-#include "../../history_navigation.hpp"
 #include "../../origin.hpp"
 #include "../../page_headers.hpp"
+#include "../../page_window.hpp"
 #include "../guarded.hpp"
 #include "../shell.hpp"
 
@@ -127,7 +127,7 @@ NavigationKey navigation_key(guint keyval) {
   }
 }
 
-class WebKitGtkShell final : public DesktopShell {
+class WebKitGtkShell final : public DesktopShell, private PageEngine {
  public:
   explicit WebKitGtkShell(const ShellSettings& settings) : settings_(settings) {
     if (!gtk_init_check(nullptr, nullptr)) {
@@ -136,16 +136,24 @@ class WebKitGtkShell final : public DesktopShell {
     desktop_interface_.reset(follow_desktop_color_scheme());
   }
 
+  ~WebKitGtkShell() override {
+    if (wake_source_ != 0) g_source_remove(wake_source_);
+  }
+
+  WebKitGtkShell(const WebKitGtkShell&) = delete;
+  WebKitGtkShell& operator=(const WebKitGtkShell&) = delete;
+
   void open_with_default_handler(const std::string& url) override {
-    GError* error = nullptr;
-    if (!g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) {
-      g_warning("cannot open %s: %s", url.c_str(), error->message);
-      g_error_free(error);
+    if (page_) {
+      page_->open_externally(url);
+    } else {
+      open_externally(url);
     }
   }
 
   void run(const AppContext& context) override {
     context_ = &context;
+    page_.emplace(context.assets, context.commands, static_cast<PageEngine&>(*this));
     const auto data_dir = profile_directory(g_get_user_data_dir(), context.config.identifier);
     const auto cache_dir = profile_directory(g_get_user_cache_dir(), context.config.identifier);
     const std::string scheme(kAppScheme);
@@ -219,6 +227,36 @@ class WebKitGtkShell final : public DesktopShell {
   }
 
  private:
+  // What the core asks of the engine.
+  bool can_go_back() override { return view_ != nullptr && webkit_web_view_can_go_back(view_); }
+  bool can_go_forward() override {
+    return view_ != nullptr && webkit_web_view_can_go_forward(view_);
+  }
+  void go_back() override { webkit_web_view_go_back(view_); }
+  void go_forward() override { webkit_web_view_go_forward(view_); }
+  void reload() override { webkit_web_view_reload(view_); }
+  void show_error_page(std::string_view html) override {
+    webkit_web_view_load_alternate_html(view_, std::string(html).c_str(),
+                                        std::string(kAppOrigin).c_str(), nullptr);
+  }
+  void open_externally(const std::string& url) override {
+    GError* error = nullptr;
+    if (!g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) {
+      g_warning("cannot open %s: %s", url.c_str(), error->message);
+      g_error_free(error);
+    }
+  }
+  void wake_later() override {
+    if (wake_source_ == 0) wake_source_ = g_idle_add(&run_deferred, this);
+  }
+
+  static gboolean run_deferred(gpointer data) {
+    auto* self = static_cast<WebKitGtkShell*>(data);
+    self->wake_source_ = 0;
+    guarded("carrying out a deferred task", [&] { self->page_->run_deferred(); });
+    return G_SOURCE_REMOVE;
+  }
+
   void set_icon(std::span<const unsigned char> png) {
     GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
     const bool loaded = gdk_pixbuf_loader_write(loader.get(), png.data(), png.size(), nullptr) &&
@@ -234,7 +272,7 @@ class WebKitGtkShell final : public DesktopShell {
         [&] {
           const auto* self = static_cast<WebKitGtkShell*>(data);
           const char* path = webkit_uri_scheme_request_get_path(request);
-          auto document = serve_document(self->context_->assets, path != nullptr ? path : "/");
+          auto document = self->page_->serve_path(path != nullptr ? path : "/");
           // The bytes own the decompressed text; no copy is made.
           auto* body = new std::string(std::move(document.body));
           GBytes* bytes = g_bytes_new_with_free_func(
@@ -280,7 +318,7 @@ class WebKitGtkShell final : public DesktopShell {
           const std::string_view uri = uri_text != nullptr ? uri_text : "";
 
           if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
-            if (is_navigation_allowed(uri)) {
+            if (self->page_->allow_navigation(uri)) {
               webkit_policy_decision_use(decision);
             } else {
               webkit_policy_decision_ignore(decision);
@@ -299,9 +337,7 @@ class WebKitGtkShell final : public DesktopShell {
               .meta = (modifiers & GDK_META_MASK) != 0,
               .super = (modifiers & GDK_SUPER_MASK) != 0,
           };
-          if (decide_new_window(request) == NewWindowAction::open_externally) {
-            self->open_with_default_handler(std::string(uri));
-          }
+          self->page_->new_window_requested(request);
           return TRUE;
         },
         [decision](const char*) -> gboolean {
@@ -334,24 +370,6 @@ class WebKitGtkShell final : public DesktopShell {
         });
   }
 
-  // Takes a step through the page history; whether the view had one to take.
-  bool step_through_history(HistoryStep step) {
-    if (view_ == nullptr) return false;
-    switch (step) {
-      case HistoryStep::back:
-        if (!webkit_web_view_can_go_back(view_)) return false;
-        webkit_web_view_go_back(view_);
-        return true;
-      case HistoryStep::forward:
-        if (!webkit_web_view_can_go_forward(view_)) return false;
-        webkit_web_view_go_forward(view_);
-        return true;
-      case HistoryStep::none:
-        return false;
-    }
-    return false;
-  }
-
   static gboolean step_on_key(GtkWidget*, GdkEventKey* event, gpointer data) {
     return guarded("handling a key", [&]() -> gboolean {
       // X reports Super as Mod4; GTK sets its own Super bit only on some paths.
@@ -361,16 +379,15 @@ class WebKitGtkShell final : public DesktopShell {
           .shift = (event->state & GDK_SHIFT_MASK) != 0,
           .super = (event->state & (GDK_SUPER_MASK | GDK_MOD4_MASK)) != 0,
       };
-      const auto step = history_step_for_key(navigation_key(event->keyval), modifiers);
-      return static_cast<WebKitGtkShell*>(data)->step_through_history(step);
+      return static_cast<WebKitGtkShell*>(data)->page_->key_pressed(navigation_key(event->keyval),
+                                                                    modifiers);
     });
   }
 
   static gboolean step_on_button(GtkWidget*, GdkEventButton* event, gpointer data) {
     return guarded("handling a mouse button", [&]() -> gboolean {
       if (event->type != GDK_BUTTON_PRESS) return FALSE;
-      return static_cast<WebKitGtkShell*>(data)->step_through_history(
-          history_step_for_button(event->button));
+      return static_cast<WebKitGtkShell*>(data)->page_->button_pressed(event->button);
     });
   }
 
@@ -380,21 +397,11 @@ class WebKitGtkShell final : public DesktopShell {
           jsc_value_to_double(webkit_javascript_result_get_js_value(epoch_ms)));
   }
 
-  static void recover_from_crash(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+  static void recover_from_crash(WebKitWebView*, WebKitWebProcessTerminationReason reason,
                                  gpointer data) {
     guarded("recovering from the end of the web process", [&] {
-      auto* self = static_cast<WebKitGtkShell*>(data);
-      switch (self->reload_limiter_.after_crash()) {
-        case CrashResponse::reload_page:
-          g_warning("the web process %s; reloading the page", termination_text(reason));
-          webkit_web_view_reload(view);
-          break;
-        case CrashResponse::show_error_page:
-          g_warning("the web process %s again; showing the error page", termination_text(reason));
-          webkit_web_view_load_alternate_html(view, std::string(crash_page_html()).c_str(),
-                                              std::string(kAppOrigin).c_str(), nullptr);
-          break;
-      }
+      g_warning("the web process %s", termination_text(reason));
+      static_cast<WebKitGtkShell*>(data)->page_->web_process_ended();
     });
   }
 
@@ -433,8 +440,9 @@ class WebKitGtkShell final : public DesktopShell {
   }
 
   ShellSettings settings_;
-  ReloadLimiter reload_limiter_;
   const AppContext* context_ = nullptr;
+  std::optional<PageWindow> page_;
+  guint wake_source_ = 0;
   GObjectPtr<GSettings> desktop_interface_;
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;

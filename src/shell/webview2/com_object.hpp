@@ -68,12 +68,20 @@ class Handler final : public ComObject<Interface> {
   std::function<HRESULT(Arguments...)> function_;
 };
 
+// Takes over the one reference a new object, or an object a function hands
+// out, comes with. Not ComPtr::Attach: mingw-w64 10's adds a reference of its
+// own (Microsoft's does not), which would keep the object alive for ever.
+template <typename Interface>
+Microsoft::WRL::ComPtr<Interface> adopt(Interface* object) {
+  Microsoft::WRL::ComPtr<Interface> owner;
+  *owner.GetAddressOf() = object;
+  return owner;
+}
+
 // A new handler of `Interface` calling `function`, owned by the pointer.
 template <typename Interface, typename... Arguments, typename Function>
 Microsoft::WRL::ComPtr<Interface> make_handler(Function&& function) {
-  Microsoft::WRL::ComPtr<Interface> handler;
-  handler.Attach(new Handler<Interface, Arguments...>(std::forward<Function>(function)));
-  return handler;
+  return adopt<Interface>(new Handler<Interface, Arguments...>(std::forward<Function>(function)));
 }
 
 }  // namespace quorvex::shell

@@ -143,11 +143,10 @@ class EnvironmentOptions final
 ComPtr<ICoreWebView2EnvironmentOptions> make_environment_options(std::string_view scheme,
                                                                  std::string_view origin,
                                                                  std::wstring language) {
-  ComPtr<ICoreWebView2CustomSchemeRegistration> registration;
-  registration.Attach(new SchemeRegistration(to_wide(scheme), to_wide(origin)));
-  ComPtr<ICoreWebView2EnvironmentOptions> options;
-  options.Attach(new EnvironmentOptions(std::move(registration), std::move(language)));
-  return options;
+  auto registration = adopt<ICoreWebView2CustomSchemeRegistration>(
+      new SchemeRegistration(to_wide(scheme), to_wide(origin)));
+  return adopt<ICoreWebView2EnvironmentOptions>(
+      new EnvironmentOptions(std::move(registration), std::move(language)));
 }
 
 }  // namespace quorvex::shell

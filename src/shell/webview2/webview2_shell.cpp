@@ -1,7 +1,8 @@
-// Windows backend: Win32 with Microsoft Edge WebView2. Like the GTK backend it
-// adapts the engine's events to the core's decisions and holds no policy of
-// its own. The loader DLL is loaded at run time, so a missing runtime or DLL
-// is reported to the user instead of stopping the program before main.
+// Windows backend: Win32 with Microsoft Edge WebView2. It translates the
+// engine's events for the core's PageWindow and StartUp and carries out their
+// decisions; it holds no policy of its own. The loader DLL is loaded at run
+// time, so a missing runtime or DLL is reported to the user instead of
+// stopping the program before main.
 
 // windows.h comes first: the other Windows headers build on it.
 // clang-format off
@@ -19,13 +20,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "../../crash_recovery.hpp"
-#include "../../documents.hpp"
 #include "../../embedded.hpp"
-#include "../../history_navigation.hpp"
 #include "../../origin.hpp"
 #include "../../page_headers.hpp"
-#include "../../web_message.hpp"
+#include "../../page_window.hpp"
+#include "../../start_up.hpp"
 #include "../guarded.hpp"
 #include "../shell.hpp"
 #include "com_object.hpp"
@@ -44,6 +43,11 @@ using Microsoft::WRL::ComPtr;
 constexpr wchar_t kWindowClass[] = L"QuorvexMainWindow";
 // The icon group of the executable's resources (see quorvex.rc).
 constexpr int kIconResource = 1;
+// Posted to the window to run what the page window deferred.
+constexpr UINT kRunDeferredMessage = WM_APP + 1;
+// The first runtime that registers custom schemes (ICoreWebView2EnvironmentOptions4);
+// an older one never asks for quorvex:// and the window would stay blank.
+constexpr wchar_t kMinimumRuntimeVersion[] = L"110.0.1587.40";
 
 // Strings WebView2 hands out are the receiver's to free.
 struct TaskMemFree {
@@ -56,24 +60,28 @@ std::string take_utf8(wchar_t* text) {
   return owned ? to_utf8(owned.get()) : std::string();
 }
 
-void check(HRESULT result, const char* what) {
-  if (FAILED(result)) {
-    char text[160];
-    std::snprintf(text, sizeof(text), "%s failed (HRESULT 0x%08lx)", what,
-                  static_cast<unsigned long>(result));
-    throw std::runtime_error(text);
-  }
+std::string hresult_text(const char* what, HRESULT result) {
+  char text[200];
+  std::snprintf(text, sizeof(text), "%s failed (HRESULT 0x%08lx)", what,
+                static_cast<unsigned long>(result));
+  return text;
 }
 
-// The two entry points of WebView2Loader.dll that the host uses.
+void check(HRESULT result, const char* what) {
+  if (FAILED(result)) throw std::runtime_error(hresult_text(what, result));
+}
+
+// The entry points of WebView2Loader.dll that the host uses.
 struct Loader {
   using GetVersion = HRESULT(STDAPICALLTYPE*)(PCWSTR, LPWSTR*);
+  using CompareVersions = HRESULT(STDAPICALLTYPE*)(PCWSTR, PCWSTR, int*);
   using CreateEnvironment =
       HRESULT(STDAPICALLTYPE*)(PCWSTR, PCWSTR, ICoreWebView2EnvironmentOptions*,
                                ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler*);
 
   HMODULE module = nullptr;
   GetVersion get_version = nullptr;
+  CompareVersions compare_versions = nullptr;
   CreateEnvironment create_environment = nullptr;
 };
 
@@ -86,13 +94,14 @@ Function entry_point(HMODULE module, const char* name) {
 
 // Shows `message` in a dialog (nobody may be watching standard error) and
 // gives the exception that ends start-up with `reason` on standard error.
-std::runtime_error start_up_failure(std::wstring_view message, const char* reason) {
+std::runtime_error start_up_failure(std::wstring_view message, const std::string& reason) {
   const auto text = std::wstring(message);
   MessageBoxW(nullptr, text.c_str(), L"Quorvex", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
   return std::runtime_error(reason);
 }
 
-// The loader DLL beside the executable, and a runtime it can find.
+// The loader DLL beside the executable, and a runtime it can find that is
+// recent enough.
 Loader load_webview2() {
   wchar_t executable[MAX_PATH];
   const DWORD length = GetModuleFileNameW(nullptr, executable, MAX_PATH);
@@ -106,10 +115,13 @@ Loader load_webview2() {
   if (loader.module != nullptr) {
     loader.get_version = entry_point<Loader::GetVersion>(
         loader.module, "GetAvailableCoreWebView2BrowserVersionString");
+    loader.compare_versions =
+        entry_point<Loader::CompareVersions>(loader.module, "CompareBrowserVersions");
     loader.create_environment = entry_point<Loader::CreateEnvironment>(
         loader.module, "CreateCoreWebView2EnvironmentWithOptions");
   }
-  if (loader.get_version == nullptr || loader.create_environment == nullptr) {
+  if (loader.get_version == nullptr || loader.compare_versions == nullptr ||
+      loader.create_environment == nullptr) {
     throw start_up_failure(kLoaderMissingMessage,
                            "WebView2Loader.dll is missing or damaged; install Quorvex again");
   }
@@ -122,6 +134,13 @@ Loader load_webview2() {
         "the Microsoft Edge WebView2 runtime is not installed (get the Evergreen "
         "runtime from Microsoft)");
   }
+  int order = 0;
+  if (FAILED(loader.compare_versions(version, kMinimumRuntimeVersion, &order)) || order < 0) {
+    throw start_up_failure(runtime_too_old_message(version, kMinimumRuntimeVersion),
+                           "the Microsoft Edge WebView2 runtime " + to_utf8(version) +
+                               " is older than " + to_utf8(kMinimumRuntimeVersion) +
+                               " (update it from Microsoft)");
+  }
   return loader;
 }
 
@@ -132,6 +151,31 @@ std::wstring user_data_folder(std::string_view identifier) {
         "finding the local application data folder");
   const TaskString owned(local);
   return std::wstring(local) + L"\\" + to_wide(identifier);
+}
+
+// The per-monitor DPI functions came with Windows 10. Looked up at run time,
+// so that an older Windows reaches the runtime check and its message instead
+// of refusing to start the program.
+UINT window_dpi(HWND window) {
+  using GetDpiForWindow = UINT(WINAPI*)(HWND);
+  static const auto get_dpi =
+      entry_point<GetDpiForWindow>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
+  if (get_dpi != nullptr) return get_dpi(window);
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return static_cast<UINT>(dpi);
+}
+
+void add_window_frame(RECT& content, DWORD style, UINT dpi) {
+  using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  static const auto adjust_for_dpi =
+      entry_point<AdjustForDpi>(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi");
+  if (adjust_for_dpi != nullptr) {
+    adjust_for_dpi(&content, style, FALSE, 0, dpi);
+  } else {
+    AdjustWindowRectEx(&content, style, FALSE, 0);
+  }
 }
 
 NavigationKey navigation_key(UINT virtual_key) {
@@ -153,7 +197,7 @@ NavigationKey navigation_key(UINT virtual_key) {
 
 bool key_held(int virtual_key) { return (GetKeyState(virtual_key) & 0x8000) != 0; }
 
-class WebView2Shell final : public DesktopShell {
+class WebView2Shell final : public DesktopShell, private PageEngine {
  public:
   // The Windows build offers no automation, so the settings ask for nothing yet.
   explicit WebView2Shell(const ShellSettings&) {
@@ -173,42 +217,75 @@ class WebView2Shell final : public DesktopShell {
   WebView2Shell& operator=(const WebView2Shell&) = delete;
 
   void open_with_default_handler(const std::string& url) override {
-    if (!open_with_shell(url)) {
-      std::fprintf(stderr, "quorvex: cannot open %s (error %lu)\n", url.c_str(),
-                   static_cast<unsigned long>(GetLastError()));
+    if (page_) {
+      page_->open_externally(url);
+    } else {
+      open_externally(url);
     }
   }
 
   void run(const AppContext& context) override {
     context_ = &context;
+    page_.emplace(context.assets, context.commands, static_cast<PageEngine&>(*this));
     create_window(context.config.main_window);
 
     const auto options = make_environment_options(
         std::string(kAppScheme), std::string(kAppOrigin.substr(0, kAppOrigin.size() - 1)),
         L"zh-CN");
     const auto profile = user_data_folder(context.config.identifier);
-    check(
-        loader_.create_environment(
-            nullptr, profile.c_str(), options.Get(),
-            make_handler<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler, HRESULT,
-                         ICoreWebView2Environment*>([this](HRESULT result,
-                                                           ICoreWebView2Environment* environment) {
-              return guarded(
-                  "creating the web view environment",
-                  [&] { return environment_created(result, environment); },
-                  [this](const char* reason) { return failed_callback(reason); });
-            }).Get()),
-        "creating the WebView2 environment");
+    const HRESULT started = loader_.create_environment(
+        nullptr, profile.c_str(), options.Get(),
+        make_handler<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler, HRESULT,
+                     ICoreWebView2Environment*>([this](HRESULT result,
+                                                       ICoreWebView2Environment* environment) {
+          return guarded(
+              "creating the web view environment",
+              [&] { return environment_created(result, environment); },
+              [this](const char* reason) { return failed_callback(reason); });
+        }).Get());
+    if (FAILED(started)) {
+      // Refused at once, for instance when the profile folder cannot be used.
+      throw start_up_failure(engine_failed_message(started),
+                             hresult_text("creating the WebView2 environment", started));
+    }
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
-    if (failure_) throw std::runtime_error(*failure_);
+    if (const auto& failure = start_up_.failure()) throw std::runtime_error(*failure);
   }
 
  private:
+  // What the core asks of the engine.
+  bool can_go_back() override {
+    BOOL possible = FALSE;
+    return webview_ && SUCCEEDED(webview_->get_CanGoBack(&possible)) && possible != FALSE;
+  }
+  bool can_go_forward() override {
+    BOOL possible = FALSE;
+    return webview_ && SUCCEEDED(webview_->get_CanGoForward(&possible)) && possible != FALSE;
+  }
+  void go_back() override { check(webview_->GoBack(), "going back"); }
+  void go_forward() override { check(webview_->GoForward(), "going forward"); }
+  void reload() override { check(webview_->Reload(), "reloading the page"); }
+  void show_error_page(std::string_view html) override {
+    check(webview_->NavigateToString(to_wide(html).c_str()), "showing the error page");
+  }
+  void open_externally(const std::string& url) override {
+    if (!open_with_shell(url)) {
+      std::fprintf(stderr, "quorvex: cannot open %s (error %lu)\n", url.c_str(),
+                   static_cast<unsigned long>(GetLastError()));
+    }
+  }
+  // Posted, so the task runs from the message loop and never inside one of
+  // WebView2's handlers, where a modal call or a synchronous shell action
+  // is not supported. Once the window is gone nothing is left to do.
+  void wake_later() override {
+    if (window_ != nullptr) PostMessageW(window_, kRunDeferredMessage, 0, 0);
+  }
+
   void create_window(const WindowRecord& record) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW window_class{};
@@ -231,23 +308,26 @@ class WebView2Shell final : public DesktopShell {
 
     // The content area is the record's size in logical pixels, scaled to the
     // monitor the window opens on.
-    const UINT dpi = GetDpiForWindow(window_);
+    const UINT dpi = window_dpi(window_);
     RECT frame{0, 0, MulDiv(static_cast<int>(record.width), static_cast<int>(dpi), 96),
                MulDiv(static_cast<int>(record.height), static_cast<int>(dpi), 96)};
-    AdjustWindowRectExForDpi(&frame, style, FALSE, 0, dpi);
+    add_window_frame(frame, style, dpi);
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window_, SW_SHOWDEFAULT);
     UpdateWindow(window_);
   }
 
-  // Ends the message loop, telling the user rather than leaving a blank
-  // window; run() then reports `reason` as its failure.
+  // Ends the window, telling the user rather than leaving a blank window;
+  // run() then reports `reason` as its failure. The dialog waits until the
+  // running handler has returned. Nothing is told once the user has closed
+  // the window.
   void fail(std::string reason) {
-    if (failure_) return;
-    failure_ = std::move(reason);
-    MessageBoxW(window_, kEngineFailedMessage, L"Quorvex", MB_OK | MB_ICONERROR);
-    if (window_ != nullptr) DestroyWindow(window_);
+    if (!start_up_.fail(std::move(reason))) return;
+    page_->defer([this] {
+      MessageBoxW(window_, kEngineFailedMessage, L"Quorvex", MB_OK | MB_ICONERROR);
+      if (window_ != nullptr) DestroyWindow(window_);
+    });
   }
 
   // A start-up step that threw: the window could never show the page.
@@ -257,11 +337,17 @@ class WebView2Shell final : public DesktopShell {
   }
 
   HRESULT environment_created(HRESULT result, ICoreWebView2Environment* environment) {
+    if (!start_up_.window_open()) return S_OK;
     if (FAILED(result) || environment == nullptr) {
-      fail("the WebView2 environment could not be created");
+      fail(hresult_text("creating the WebView2 environment", result));
       return S_OK;
     }
     environment_ = environment;
+    create_controller();
+    return S_OK;
+  }
+
+  void create_controller() {
     check(environment_->CreateCoreWebView2Controller(
               window_,
               make_handler<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler, HRESULT,
@@ -273,19 +359,43 @@ class WebView2Shell final : public DesktopShell {
                     [this](const char* reason) { return failed_callback(reason); });
               }).Get()),
           "creating the web view");
-    return S_OK;
   }
 
   HRESULT controller_created(HRESULT result, ICoreWebView2Controller* controller) {
     if (FAILED(result) || controller == nullptr) {
-      fail("the web view could not be created");
+      switch (start_up_.view_creation_failed()) {
+        case StartUp::AfterFailedView::try_again:
+          std::fprintf(stderr, "quorvex: %s; trying once more\n",
+                       hresult_text("creating the web view", result).c_str());
+          create_controller();
+          break;
+        case StartUp::AfterFailedView::give_up:
+          fail(hresult_text("creating the web view", result));
+          break;
+        case StartUp::AfterFailedView::end_quietly:
+          break;
+      }
       return S_OK;
     }
+    if (!start_up_.window_open()) return controller->Close();
     controller_ = controller;
     check(controller_->get_CoreWebView2(&webview_), "reaching the web view");
     configure_settings();
     resize_view();
+    listen_to_engine();
 
+    // The bridge first, so the page's scripts find window.webkit in place.
+    add_document_script(embedded::command_bridge_js());
+    for (const auto source : context_->document_start_scripts) add_document_script(source);
+
+    const auto start = to_wide(kAppOrigin);
+    check(webview_->Navigate(start.c_str()), "opening the page");
+    // Keys go to the page from the start, without a click first.
+    move_focus();
+    return S_OK;
+  }
+
+  void listen_to_engine() {
     EventRegistrationToken token;
     // Every document of the app's origin comes from the asset table.
     const auto filter = to_wide(std::string(kAppOrigin) + "*");
@@ -353,14 +463,6 @@ class WebView2Shell final : public DesktopShell {
                   .Get(),
               &token),
           "listening for keys");
-
-    // The bridge first, so the page's scripts find window.webkit in place.
-    add_document_script(embedded::command_bridge_js());
-    for (const auto source : context_->document_start_scripts) add_document_script(source);
-
-    const auto start = to_wide(kAppOrigin);
-    check(webview_->Navigate(start.c_str()), "opening the page");
-    return S_OK;
   }
 
   void configure_settings() {
@@ -402,43 +504,34 @@ class WebView2Shell final : public DesktopShell {
     controller_->put_Bounds(bounds);
   }
 
+  void move_focus() {
+    if (controller_) controller_->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+  }
+
   HRESULT serve_request(ICoreWebView2WebResourceRequestedEventArgs* args) {
     ComPtr<ICoreWebView2WebResourceRequest> request;
     check(args->get_Request(&request), "reading a request");
     wchar_t* uri = nullptr;
     check(request->get_Uri(&uri), "reading a request's address");
-    const auto address = take_utf8(uri);
-    const auto path = app_request_path(address);
-    if (!path) return S_OK;  // not ours: the engine answers it (the filter admits none)
+    const auto document = page_->serve_uri(take_utf8(uri));
+    if (!document) return S_OK;  // not ours: the engine answers it (the filter admits none)
 
-    const auto document = serve_document(context_->assets, *path);
-    ComPtr<IStream> body;
-    body.Attach(SHCreateMemStream(reinterpret_cast<const BYTE*>(document.body.data()),
-                                  static_cast<UINT>(document.body.size())));
+    const auto body = adopt(SHCreateMemStream(reinterpret_cast<const BYTE*>(document->body.data()),
+                                              static_cast<UINT>(document->body.size())));
     if (!body) throw std::runtime_error("out of memory for a document");
     // The same fields the page gets over HTTP and in the Linux window.
-    std::string headers = "Content-Type: " + std::string(document.content_type);
-    for (const auto& field : document_header_fields(document.content_type)) {
-      headers += "\r\n" + std::string(field.name) + ": " + std::string(field.value);
-    }
-    const auto wide_headers = to_wide(headers);
+    const auto headers = to_wide(document_header_text(document->content_type));
     ComPtr<ICoreWebView2WebResourceResponse> response;
-    check(environment_->CreateWebResourceResponse(body.Get(), 200, L"OK", wide_headers.c_str(),
-                                                  &response),
-          "answering a request");
+    check(
+        environment_->CreateWebResourceResponse(body.Get(), 200, L"OK", headers.c_str(), &response),
+        "answering a request");
     return args->put_Response(response.Get());
   }
 
   HRESULT decide_navigation(ICoreWebView2NavigationStartingEventArgs* args) {
     wchar_t* uri = nullptr;
     check(args->get_Uri(&uri), "reading a navigation's address");
-    const auto address = take_utf8(uri);
-    // The error page is a string of our own, shown after repeated crashes.
-    if (showing_error_page_) {
-      showing_error_page_ = false;
-      return S_OK;
-    }
-    if (!is_navigation_allowed(address)) return args->put_Cancel(TRUE);
+    if (!page_->allow_navigation(take_utf8(uri))) return args->put_Cancel(TRUE);
     return S_OK;
   }
 
@@ -450,29 +543,28 @@ class WebView2Shell final : public DesktopShell {
     args->get_IsUserInitiated(&user_initiated);
     // WebView2 does not say which button or keys asked for the window; the
     // keyboard and mouse state at the time stand in, as X would report them.
-    const NewWindowRequest request{
+    // A middle click is mostly up by now: the page's click interceptor
+    // cancels it on links.
+    page_->new_window_requested({
         .uri = address,
         .link_click = user_initiated != FALSE,
         .mouse_button = key_held(VK_MBUTTON) ? 2u : (key_held(VK_RBUTTON) ? 3u : 1u),
         .alt = key_held(VK_MENU),
         .meta = false,
         .super = key_held(VK_LWIN) || key_held(VK_RWIN),
-    };
-    if (decide_new_window(request) == NewWindowAction::open_externally) {
-      open_with_default_handler(address);
-    }
+    });
     return S_OK;
   }
 
   HRESULT answer_command(ICoreWebView2WebMessageReceivedEventArgs* args) {
     wchar_t* source = nullptr;
     check(args->get_Source(&source), "reading a message's sender");
-    // Only the app's own documents may call the host.
-    if (!is_app_uri(take_utf8(source))) return S_OK;
+    const auto sender = take_utf8(source);
     wchar_t* posted = nullptr;
     check(args->get_WebMessageAsJson(&posted), "reading a message");
-    const auto reply = answer_posted_command(context_->commands, take_utf8(posted));
-    return webview_->PostWebMessageAsJson(to_wide(reply).c_str());
+    const auto reply = page_->posted_message(sender, take_utf8(posted));
+    if (!reply) return S_OK;
+    return webview_->PostWebMessageAsJson(to_wide(*reply).c_str());
   }
 
   HRESULT recover_from_failure(ICoreWebView2ProcessFailedEventArgs* args) {
@@ -487,15 +579,8 @@ class WebView2Shell final : public DesktopShell {
         kind != COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE) {
       return S_OK;  // a helper process: the engine starts it again by itself
     }
-    switch (reload_limiter_.after_crash()) {
-      case CrashResponse::reload_page:
-        std::fputs("quorvex: the web process ended; reloading the page\n", stderr);
-        return webview_->Reload();
-      case CrashResponse::show_error_page:
-        std::fputs("quorvex: the web process ended again; showing the error page\n", stderr);
-        showing_error_page_ = true;
-        return webview_->NavigateToString(to_wide(crash_page_html()).c_str());
-    }
+    std::fputs("quorvex: the web process ended\n", stderr);
+    page_->web_process_ended();
     return S_OK;
   }
 
@@ -515,27 +600,8 @@ class WebView2Shell final : public DesktopShell {
         .shift = key_held(VK_SHIFT),
         .super = key_held(VK_LWIN) || key_held(VK_RWIN),
     };
-    if (step_through_history(history_step_for_key(navigation_key(key), modifiers))) {
-      return args->put_Handled(TRUE);
-    }
+    if (page_->key_pressed(navigation_key(key), modifiers)) return args->put_Handled(TRUE);
     return S_OK;
-  }
-
-  // Takes a step through the page history; whether the view had one to take.
-  bool step_through_history(HistoryStep step) {
-    if (!webview_) return false;
-    BOOL possible = FALSE;
-    switch (step) {
-      case HistoryStep::back:
-        webview_->get_CanGoBack(&possible);
-        return possible != FALSE && SUCCEEDED(webview_->GoBack());
-      case HistoryStep::forward:
-        webview_->get_CanGoForward(&possible);
-        return possible != FALSE && SUCCEEDED(webview_->GoForward());
-      case HistoryStep::none:
-        return false;
-    }
-    return false;
   }
 
   static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam,
@@ -555,8 +621,24 @@ class WebView2Shell final : public DesktopShell {
 
   LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
+      case kRunDeferredMessage:
+        page_->run_deferred();
+        return 0;
       case WM_SIZE:
         resize_view();
+        return 0;
+      case WM_MOVE:
+      case WM_MOVING:
+        // The engine's pop-ups (select lists, date pickers) open where it
+        // believes the window is.
+        if (controller_) controller_->NotifyParentWindowPositionChanged();
+        return message == WM_MOVING ? TRUE : 0;
+      case WM_ACTIVATE:
+        if (LOWORD(wparam) == WA_INACTIVE || !controller_) break;
+        move_focus();
+        return 0;
+      case WM_SETFOCUS:
+        move_focus();
         return 0;
       case WM_DPICHANGED: {
         // Windows suggests the same logical size on the new monitor.
@@ -567,24 +649,25 @@ class WebView2Shell final : public DesktopShell {
         return 0;
       }
       case WM_DESTROY:
+        start_up_.window_closed();
         if (controller_) controller_->Close();
         window_ = nullptr;
         PostQuitMessage(0);
         return 0;
       default:
-        return DefWindowProcW(window, message, wparam, lparam);
+        break;
     }
+    return DefWindowProcW(window, message, wparam, lparam);
   }
 
   Loader loader_;
-  ReloadLimiter reload_limiter_;
   const AppContext* context_ = nullptr;
+  std::optional<PageWindow> page_;
+  StartUp start_up_;
   HWND window_ = nullptr;
   ComPtr<ICoreWebView2Environment> environment_;
   ComPtr<ICoreWebView2Controller> controller_;
   ComPtr<ICoreWebView2> webview_;
-  bool showing_error_page_ = false;
-  std::optional<std::string> failure_;
 };
 
 }  // namespace
