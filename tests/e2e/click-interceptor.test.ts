@@ -5,15 +5,19 @@ import path from 'node:path';
 // The host injects this script into every page; here it runs in Chromium
 // with a stand-in for the host bridge that records each call.
 const interceptor = readFile(
-  path.resolve(import.meta.dirname, '../../src/shell/webkitgtk/click_interceptor.js'),
+  path.resolve(import.meta.dirname, '../../src/shell/click_interceptor.js'),
   'utf8',
 );
 
-type Recorded = { calls: unknown[]; prevented: boolean[] };
+type Recorded = { calls: unknown[]; prevented: boolean[]; auxPrevented: boolean[] };
 
 async function openLinkFixture(page: Page) {
   await page.addInitScript(() => {
-    const recorded = { calls: [] as unknown[], prevented: [] as boolean[] };
+    const recorded = {
+      calls: [] as unknown[],
+      prevented: [] as boolean[],
+      auxPrevented: [] as boolean[],
+    };
     Object.assign(window, {
       recorded,
       webkit: {
@@ -74,6 +78,10 @@ async function openLinkFixture(page: Page) {
       (window as unknown as { recorded: Recorded }).recorded.prevented.push(event.defaultPrevented);
       event.preventDefault();
     });
+    window.addEventListener('auxclick', (event) => {
+      const { recorded } = window as unknown as { recorded: Recorded };
+      recorded.auxPrevented.push(event.defaultPrevented);
+    });
   });
 }
 
@@ -113,7 +121,9 @@ const handedOverCases: [string, string, Parameters<Page['click']>[1], string][] 
 for (const [name, selector, options, url] of handedOverCases) {
   test(`hands over ${name}`, async ({ page }) => {
     await page.click(selector, options);
-    await expect.poll(() => recorded(page)).toEqual({ calls: handedOver(url), prevented: [true] });
+    await expect
+      .poll(() => recorded(page))
+      .toEqual({ calls: handedOver(url), prevented: [true], auxPrevented: [] });
   });
 }
 
@@ -143,5 +153,22 @@ test('leaves alone a middle-button click', async ({ page }) => {
       .querySelector('#blank-https')!
       .dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, button: 1 })),
   );
-  expect(await recorded(page)).toEqual({ calls: [], prevented: [false] });
+  expect(await recorded(page)).toEqual({ calls: [], prevented: [false], auxPrevented: [] });
 });
+
+// A real middle click never reaches the click listener; its default action,
+// a new window, is what has to be cancelled.
+const auxiliaryCases: [string, string, 'middle' | 'right', boolean][] = [
+  ['cancels a middle click on a link', '#blank-https', 'middle', true],
+  ['cancels a middle click inside a link', '#blank-https .inner', 'middle', true],
+  ['leaves a middle click on an anchor without an address', '#blank-no-href', 'middle', false],
+  ['leaves a right click on a link to its menu', '#blank-https', 'right', false],
+];
+
+for (const [name, selector, button, cancelled] of auxiliaryCases) {
+  test(name, async ({ page }) => {
+    await page.click(selector, { button });
+    await expect.poll(async () => (await recorded(page)).auxPrevented.length).toBe(1);
+    expect(await recorded(page)).toEqual({ calls: [], prevented: [], auxPrevented: [cancelled] });
+  });
+}

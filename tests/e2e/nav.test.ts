@@ -5,7 +5,7 @@ import path from 'node:path';
 // The host injects this script into every page; here it runs with a stand-in
 // for the host bridge that records what it is handed.
 const interceptor = readFile(
-  path.resolve(import.meta.dirname, '../../src/shell/webkitgtk/click_interceptor.js'),
+  path.resolve(import.meta.dirname, '../../src/shell/click_interceptor.js'),
   'utf8',
 );
 

@@ -34,4 +34,14 @@
       .postMessage({ cmd: 'open_external_url', args: { url: url.href } })
       .catch(() => {});
   });
+
+  // A middle click opens a link in a new window of the engine's own, which
+  // the host would hand to the system: WebView2 does not say which button
+  // asked for the window, and by then the button is up. Such a click does
+  // nothing, as the rules above say.
+  window.addEventListener('auxclick', (event) => {
+    if (event.button !== 1) return;
+    const anchor = nearestAnchor(event);
+    if (anchor !== null && anchor.hasAttribute('href')) event.preventDefault();
+  });
 })();
