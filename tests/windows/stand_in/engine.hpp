@@ -97,7 +97,6 @@ class Engine {
     record("return", {{"handler", std::string(event)}, {"result", result_text(result)}});
     return result;
   }
-  bool inside_handler() const { return depth_ > 0; }
 
   // Takes one reference of the engine's own on an object the window handed
   // over, released at teardown with its count recorded: 0 unless the window
