@@ -1,0 +1,57 @@
+# The stand-in engine of the Windows window's tests (tests/windows/stand_in)
+# answers only the methods the window calls. Every other method of each of its
+# interfaces, and of the interfaces those derive from, is written here from
+# WebView2.h as a stub that reports an unexpected call and answers E_NOTIMPL,
+# so no method the SDK adds can go unnoticed.
+#
+# quorvex_write_webview2_stubs(INCLUDE_DIR OUTPUT INTERFACE...) writes, for each
+# interface, quorvex::stand_in::Stubbed<INTERFACE>: every method stubbed, and
+# implements(iid), which tells whether the interface or one of its bases is iid.
+function(quorvex_write_webview2_stubs include_dir output)
+  file(READ "${include_dir}/WebView2.h" header)
+  set(lines "#pragma once\n// Written by the build from WebView2.h; see cmake/webview2_stubs.cmake.\n")
+  string(APPEND lines "#include \"webview2_uuids.h\"\n\nnamespace quorvex::stand_in {\n\n")
+  string(APPEND lines "// Records a call of `method` that the stand-in does not answer; gives E_NOTIMPL.\n")
+  string(APPEND lines "HRESULT unexpected_call(const char* method);\n\n")
+  string(APPEND lines "template <typename Interface>\nclass Stubbed;\n\n")
+  # MIDL names every parameter; a stub uses none of them.
+  string(APPEND lines "#pragma GCC diagnostic push\n#pragma GCC diagnostic ignored \"-Wunused-parameter\"\n\n")
+  foreach(interface IN LISTS ARGN)
+    set(methods "")
+    set(chain "")
+    set(current "${interface}")
+    while(NOT current STREQUAL "IUnknown")
+      string(FIND "${header}" "\n    ${current} : public " start)
+      if(start EQUAL -1)
+        message(FATAL_ERROR "WebView2.h declares no interface ${current}")
+      endif()
+      string(SUBSTRING "${header}" ${start} -1 block)
+      string(FIND "${block}" "\n    };" end)
+      string(SUBSTRING "${block}" 0 ${end} block)
+      string(REGEX MATCH "^\n    ${current} : public ([A-Za-z0-9_]+)" declaration "${block}")
+      set(base "${CMAKE_MATCH_1}")
+      # MIDL's attribute comments hold brackets, which CMake's lists would not split at.
+      string(REGEX REPLACE "/\\*[^*]*\\*/" "" block "${block}")
+      string(REGEX MATCHALL "virtual[^;]*= 0" declarations "${block}")
+      set(own "")
+      foreach(method IN LISTS declarations)
+        string(REGEX REPLACE "[ \t\r\n]+" " " method "${method}")
+        if(NOT method MATCHES "^virtual HRESULT STDMETHODCALLTYPE ([A-Za-z0-9_]+)\\( ?(.*)\\) = 0$")
+          message(FATAL_ERROR "${current}: cannot stub \"${method}\"")
+        endif()
+        string(APPEND own "  HRESULT STDMETHODCALLTYPE ${CMAKE_MATCH_1}(${CMAKE_MATCH_2}) override {\n")
+        string(APPEND own "    return unexpected_call(\"${current}::${CMAKE_MATCH_1}\");\n  }\n")
+      endforeach()
+      set(methods "${own}${methods}")
+      string(APPEND chain " ||\n           IsEqualIID(id, __uuidof(${current}))")
+      set(current "${base}")
+    endwhile()
+    string(APPEND lines "template <>\nclass Stubbed<${interface}> : public ${interface} {\n public:\n")
+    string(APPEND lines "  static bool implements(REFIID id) {\n    return IsEqualIID(id, __uuidof(IUnknown))")
+    string(APPEND lines "${chain};\n  }\n\n${methods}};\n\n")
+  endforeach()
+  string(APPEND lines "#pragma GCC diagnostic pop\n\n}  // namespace quorvex::stand_in\n")
+  file(WRITE "${output}.new" "${lines}")
+  file(COPY_FILE "${output}.new" "${output}" ONLY_IF_DIFFERENT)
+  file(REMOVE "${output}.new")
+endfunction()
