@@ -97,3 +97,43 @@ test('error-prone abbreviations carry their badge, reason and safer writing, and
   await expect(form.locator('.abbrev-item:not([hidden]) .abbrev-warning-badge')).toHaveCount(12);
   await expect(card('CBC')).toHaveCount(0);
 });
+
+test('清除全部 can be undone for ten seconds, from the keyboard too, and then stays done', async ({
+  page,
+}) => {
+  await page.addInitScript(() => {
+    if (!sessionStorage.getItem('seeded')) {
+      localStorage.setItem('quorvex_abbrev_bookmarks', '["TSH","CBC","NPO"]');
+      sessionStorage.setItem('seeded', '1');
+    }
+  });
+  await page.clock.install();
+  await page.goto('/calc/abbrev');
+  const form = page.locator('.abbrev-lookup');
+  const toast = form.getByRole('status');
+  const undo = toast.getByRole('button', { name: '撤销' });
+  const stored = () => page.evaluate(() => localStorage.getItem('quorvex_abbrev_bookmarks'));
+
+  await form.getByRole('button', { name: '清除全部' }).click();
+  await expect(toast).toHaveText('已清除3个收藏撤销');
+  await expect(toast).toHaveCSS('position', 'fixed');
+  expect(await stored()).toBe('[]');
+  // The pressed button is gone; the keyboard is on 撤销.
+  await expect(undo).toBeFocused();
+  await page.clock.runFor(9_000);
+  await page.keyboard.press('Enter');
+  await expect(form.locator('.abbrev-item .bookmark-btn.active')).toHaveCount(4);
+  await expect(toast).toHaveText('');
+  expect(await stored()).toBe('["TSH","CBC","NPO"]');
+  await expect(form.getByRole('button', { name: '清除全部' })).toBeFocused();
+
+  await page.keyboard.press('Enter');
+  await expect(undo).toBeVisible();
+  await page.clock.runFor(10_000);
+  await expect(undo).toHaveCount(0);
+  await expect(toast).toHaveText('');
+  await page.reload();
+  await expect(form.locator('.results-summary')).toHaveText('搜索结果: 300 / 300 个');
+  await expect(form.locator('.abbrev-item .bookmark-btn.active')).toHaveCount(0);
+  expect(await stored()).toBe('[]');
+});

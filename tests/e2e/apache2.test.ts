@@ -78,3 +78,40 @@ test('a collapsed section keeps its fields and turns its arrow', async ({ page }
   await header.click();
   await expect(page.locator('#apache2-pao2')).toHaveValue('85');
 });
+
+test('a creatinine in μmol/L and a haematocrit as a fraction are offered in the fields’ units', async ({
+  page,
+}) => {
+  await page.goto('/calc/apache2');
+  const form = page.locator('.apache2-calculator');
+  const readings: [string, string][] = [
+    ['age', '30'],
+    ['temperature', '37'],
+    ['heartRate', '80'],
+    ['systolicBP', '110'],
+    ['diastolicBP', '70'],
+    ['respiratoryRate', '16'],
+    ['fio2', '0.6'],
+    ['pao2', '300'],
+    ['arterialPH', '7.4'],
+    ['sodium', '140'],
+    ['potassium', '4'],
+    ['creatinine', '98'],
+    ['hematocrit', '0.42'],
+    ['wbc', '8'],
+  ];
+  for (const [name, text] of readings) await page.locator(`#apache2-${name}`).fill(text);
+  await expect(
+    form.getByText('仅适用于入院前已有严重器官功能不全', { exact: false }),
+  ).toBeVisible();
+  await expect(form.getByText('肌酐需在0.1-15mg/dL之间')).toBeVisible();
+  await expect(form.getByText('红细胞压积需在5-80%之间')).toBeVisible();
+  await expect(form.locator('.score-result')).toHaveCount(0);
+
+  await form.getByRole('button', { name: '按μmol/L换算为 1.1 mg/dL' }).click();
+  await expect(page.locator('#apache2-creatinine')).toHaveValue('1.1');
+  await form.getByRole('button', { name: '按L/L换算为 42%' }).click();
+  await expect(page.locator('#apache2-hematocrit')).toHaveValue('42');
+  await expect(form.locator('.error-text')).toHaveCount(0);
+  await expect(form.locator('.score-result__score')).toHaveText('0');
+});

@@ -99,3 +99,16 @@ test('a preset counts down, pauses and resumes on a full second; a custom minute
   await expect(panel).toHaveCount(0);
   await expect(complete).toHaveCount(0);
 });
+
+test.describe('under an English system locale', () => {
+  test.use({ locale: 'en-US' });
+
+  test('the start time is the 24-hour clock all the same', async ({ page }) => {
+    await page.clock.install({ time: new Date('2026-12-15T12:40:00Z') });
+    await page.goto('/calc/countdown');
+    await page.clock.pauseAt(new Date('2026-12-15T12:46:29Z'));
+    expect(await page.evaluate(() => new Date().toLocaleTimeString())).toBe('8:46:29 PM');
+    await page.getByRole('button', { name: '急会诊', exact: true }).click();
+    await expect(page.locator('.countdown-display .start-time')).toHaveText('开始时间: 20:46:29');
+  });
+});

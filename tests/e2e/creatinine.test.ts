@@ -117,23 +117,57 @@ test('ideal weight: the height is asked for, checked, and kept while hidden', as
   await expect(form.getByText('身高需在100-250cm之间')).toBeVisible();
 });
 
-test('a creatinine in μmol/L typed under mg/dL asks to check the unit, in amber, and keeps the result', async ({
+test('a creatinine in μmol/L typed under mg/dL is asked about above the result, which one press reads in μmol/L', async ({
   page,
 }) => {
   await page.goto('/calc/creatinine');
   const form = page.locator('.creatinine-calculator');
   const creatinine = form.getByRole('spinbutton', { name: '血肌酐' });
-  const warning = form.locator('.input-field__warning');
+  const value = form.locator('.result-display__value');
+  const check = form.locator('.creatinine-unit-check');
   await form.getByRole('spinbutton', { name: '年龄' }).fill('65');
   await form.getByRole('spinbutton', { name: '体重' }).fill('70');
-  await creatinine.fill('90');
+  await creatinine.fill('98');
 
+  // The result stays, and the warning stands over it rather than in small print under the field.
+  await expect(value).toHaveText('0.7mL/min');
+  await expect(check.locator('.creatinine-unit-check__text')).toHaveText(
+    '数值超出常见范围，请确认单位',
+  );
+  await expect(check.locator('.creatinine-unit-check__text')).toHaveCSS('color', 'rgb(180, 83, 9)');
+  await expect(check).toHaveCSS('border-top-color', 'rgb(245, 158, 11)');
+  await expect(creatinine).toHaveCSS('border-top-color', 'rgb(245, 158, 11)');
+  await expect(form.locator('.input-field__warning')).toHaveCount(0);
+  const checkBox = await check.boundingBox();
+  const resultBox = await form.locator('.creatinine-result').boundingBox();
+  expect(checkBox!.y + checkBox!.height).toBeLessThanOrEqual(resultBox!.y);
+
+  await form.getByRole('button', { name: '按μmol/L计算' }).click();
+  await expect(form.getByRole('button', { name: 'μmol/L', exact: true })).toHaveAttribute(
+    'aria-pressed',
+    'true',
+  );
+  await expect(creatinine).toHaveValue('98');
+  await expect(value).toHaveText('65.7mL/min');
+  await expect(form.locator('.creatinine-formula__text')).toHaveText(
+    'Ccr = [(140-65) × 体重 70kg] / (72 × SCr 1.11mg/dL)',
+  );
+  await expect(check).toHaveCount(0);
+  await expect(creatinine).toBeFocused();
+});
+
+test('a warning that offers no other unit stays under the field, in amber', async ({ page }) => {
+  await page.goto('/calc/creatinine');
+  const form = page.locator('.creatinine-calculator');
+  const creatinine = form.getByRole('spinbutton', { name: '血肌酐' });
+  await form.getByRole('spinbutton', { name: '年龄' }).fill('65');
+  await form.getByRole('spinbutton', { name: '体重' }).fill('70');
+  await creatinine.fill('0.1');
+
+  const warning = form.locator('.input-field__warning');
   await expect(warning).toHaveText('数值超出常见范围，请确认单位');
   await expect(warning).toHaveCSS('color', 'rgb(180, 83, 9)');
   await expect(creatinine).toHaveCSS('border-top-color', 'rgb(245, 158, 11)');
-  await expect(form.locator('.result-display__value')).toHaveText('0.8mL/min');
-
-  await form.getByRole('button', { name: 'μmol/L', exact: true }).click();
-  await expect(warning).toHaveCount(0);
-  await expect(form.locator('.result-display__value')).toHaveText('71.5mL/min');
+  await expect(form.locator('.creatinine-unit-check')).toHaveCount(0);
+  await expect(form.locator('.result-display__value')).toHaveText('729.2mL/min');
 });

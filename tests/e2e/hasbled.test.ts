@@ -20,6 +20,7 @@ test('three ticked items give the high bleeding class', async ({ page }) => {
   await expect(badge).toHaveText('低出血风险');
   await expect(badge).toHaveCSS('background-color', 'rgb(220, 252, 231)');
   await expect(rate).toHaveText('约1-2%');
+  await expect(form.locator('.score-result__fact-detail')).toHaveCount(0);
   await expect(form.locator('.score-result__reference')).toHaveText(
     '参考：HAS-BLED Score - Pisters et al., Chest 2010',
   );
@@ -39,7 +40,10 @@ test('three ticked items give the high bleeding class', async ({ page }) => {
   await expect(badge).toHaveText('高出血风险');
   await expect(badge).toHaveCSS('background-color', 'rgb(254, 226, 226)');
   await expect(badge).toHaveCSS('color', 'rgb(185, 28, 28)');
-  await expect(rate).toHaveText('约4-6%');
+  await expect(rate).toHaveText('约3.7%');
+  await expect(form.locator('.score-result__fact-detail')).toHaveText(
+    '3分约3.7%；4分约8.7%；≥5分约12.5%（≥6分原文数据不足）',
+  );
   await expect(form.locator('.score-result__advice-text')).toHaveText(
     'HAS-BLED≥3分提示高出血风险，需加强监测和随访',
   );

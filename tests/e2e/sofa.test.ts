@@ -41,10 +41,10 @@ test('entering an assessment shows the score card, and failing organs raise it',
   await expect(badges).toHaveText([
     '381 (P/F)',
     '150 ×10⁹/L',
-    '1.2 mg/dL',
+    '1.2 mg/dL ≈ 20.5 μmol/L',
     '70 mmHg',
     'GCS 15',
-    '1.0 mg/dL',
+    '1.0 mg/dL ≈ 88 μmol/L',
   ]);
   await expect(result.locator('.score-result__reference')).toHaveText(
     '参考: Vincent JL, et al. Int Care Med. 1996',
@@ -116,4 +116,31 @@ test.describe('in Beijing at 07:30, before UTC midnight has passed', () => {
     await page.goto('/calc/sofa');
     await expect(page.getByLabel('评估日期')).toHaveValue('2024-06-01');
   });
+});
+
+test('a bilirubin typed from a report in μmol/L is offered in mg/dL, and the liver follows', async ({
+  page,
+}) => {
+  await page.goto('/calc/sofa');
+  await enterNearNormal(page);
+  const bilirubin = page.locator('#sofa-bilirubin');
+  const liver = page.locator('.sofa-organ').nth(2);
+  await expect(page.locator('#sofa-bilirubin-hint')).toHaveText(
+    '化验单多以μmol/L报告：μmol/L ÷ 17.1 = mg/dL（如17.1 μmol/L＝1.0 mg/dL）',
+  );
+
+  await bilirubin.fill('15');
+  await expect(liver.locator('.sofa-organ__score')).toHaveText('4 分');
+  await expect(page.locator('#sofa-bilirubin-warning')).toHaveText('数值超出常见范围，请确认单位');
+  const badge = page.locator('.collapsible__badge').nth(2);
+  await expect(badge).toHaveText('15 mg/dL ≈ 256.5 μmol/L');
+
+  await page.getByRole('button', { name: '按μmol/L换算为 0.9 mg/dL' }).click();
+  await expect(bilirubin).toHaveValue('0.9');
+  await expect(bilirubin).toBeFocused();
+  await expect(liver.locator('.sofa-organ__score')).toHaveText('0 分');
+  await expect(liver.locator('.sofa-organ__detail')).toHaveText('胆红素正常 (≤1.2)');
+  await expect(badge).toHaveText('0.9 mg/dL ≈ 15.4 μmol/L');
+  await expect(page.locator('#sofa-bilirubin-warning')).toHaveCount(0);
+  await expect(page.locator('.score-result__score')).toHaveText('1');
 });

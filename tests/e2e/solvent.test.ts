@@ -58,7 +58,9 @@ test('the solvent look-up opens from its card, narrows by name and colours each 
     'background-color',
     'rgb(245, 245, 245)',
   );
-  await expect(potassium.locator('.drug-note')).toHaveCount(0);
+  await expect(potassium.locator('.drug-note')).toHaveText(
+    '💡 须稀释后静滴，严禁静脉推注；浓度一般≤3.4 g/L（45 mmol/L），速度≤0.75 g/h（10 mmol/h）',
+  );
 
   // The search box takes the blue border while typing; 头孢 leaves the six cephalosporins.
   await search.click();
@@ -78,7 +80,9 @@ test('the solvent look-up opens from its card, narrows by name and colours each 
   await expect(cefoperazone.locator('.compat-badge')).toHaveCSS('font-weight', '700');
   await expect(cefoperazone).toHaveCSS('border-left-color', ORANGE);
   await expect(cefoperazone).toHaveCSS('border-left-width', '4px');
-  await expect(cefoperazone.locator('.drug-note')).toHaveText('💡 需做皮试');
+  await expect(cefoperazone.locator('.drug-note')).toHaveText(
+    '💡 头孢菌素不推荐用药前常规皮试（仅既往有青霉素或头孢菌素速发型过敏史、或说明书要求时皮试）；不可与氨基糖苷类直接混合',
+  );
   await expect(cefoperazone.locator('.drug-note')).toHaveCSS('color', 'rgb(136, 136, 136)');
   const ceftriaxone = card('头孢曲松');
   await expect(ceftriaxone.locator('.compat-badge')).toHaveText('✓');
@@ -86,6 +90,23 @@ test('the solvent look-up opens from its card, narrows by name and colours each 
   await expect(ceftriaxone).toHaveCSS('border-left-color', GREEN);
   await expect(ceftriaxone.locator('.drug-name')).toHaveCSS('font-weight', '600');
   await expect(ceftriaxone.locator('.drug-name')).toHaveCSS('color', 'rgb(51, 51, 51)');
+
+  // A ready-to-use infusion has no solvent row; its note, right under the name, says why.
+  await search.fill('甘露');
+  const mannitol = card('甘露醇');
+  await expect(cards).toHaveCount(1);
+  await expect(mannitol.locator('.compat-badge')).toHaveText('△');
+  await expect(mannitol.locator('.solvent-tag')).toHaveCount(0);
+  await expect(mannitol.locator('.drug-note')).toHaveText(
+    '💡 成品输液，直接静脉滴注，不需另加溶媒；不宜与其他药物混合',
+  );
+  const nameBottom = await mannitol
+    .locator('.drug-header')
+    .evaluate((header) => header.getBoundingClientRect().bottom);
+  const noteTop = await mannitol
+    .locator('.drug-note')
+    .evaluate((note) => note.getBoundingClientRect().top);
+  expect(noteTop - nameBottom).toBe(8);
 
   // Case is ignored; the text is not trimmed, and solvents are not searched.
   await search.fill('iia');

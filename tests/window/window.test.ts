@@ -2,6 +2,7 @@ import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { Sandbox, WebDriver, type Session } from './webdriver';
+import { timedNotePattern } from '../../ui/lib/timedNote.fixture';
 
 let sandbox: Sandbox;
 let driver: WebDriver;
@@ -72,7 +73,7 @@ describe('the Quorvex window', () => {
       () => session.execute<string>('return document.getElementById("paste-target").value'),
       (text) => text !== '',
     );
-    expect(pasted).toBe('BMI 22.5 kg/m²（正常），身高170 cm，体重65 kg');
+    expect(pasted).toMatch(timedNotePattern('BMI 22.5 kg/m²（正常），身高170 cm，体重65 kg'));
   });
 
   test('answers greet and rejects bad arguments and unknown commands', async () => {

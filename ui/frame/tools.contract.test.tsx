@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import type { CalculatorTool } from '../lib/calculator';
 import { departments } from '../lib/departments';
 import { calculatorRegistry } from './registry';
+import { usualText } from '../lib/usualEntry.fixture';
 
 // What every registered tool must hold to, whatever it computes.
 
@@ -71,28 +72,28 @@ function shownValues(root: HTMLElement): string {
   );
 }
 
-/**
- * A usual entry for a number field: the middle of its spinner bounds, or one
- * inside the only bound it has, since such a bound may itself be refused (a
- * creatinine field's arrows start at 0, but it needs a value above 0). A field
- * without bounds takes the example value its placeholder shows, where that is
- * a plain number (a height of "170"), since 1 may be no usable value there.
- */
-function usualText(field: HTMLInputElement): string {
-  const min = field.min === '' ? undefined : Number(field.min);
-  const max = field.max === '' ? undefined : Number(field.max);
-  if (min !== undefined && max !== undefined) return String((min + max) / 2);
-  if (min !== undefined) return String(min + 1);
-  if (max !== undefined) return String(max - 1);
-  if (/^\d+(\.\d+)?$/.test(field.placeholder)) return field.placeholder;
-  return '1';
-}
-
 /** Date fields in document order get consecutive days, so a start comes before its end. */
 const usualDate = (index: number) => `2024-01-${String(10 + index)}`;
 
+/** Whether a field shows a range message or a unit warning about what it holds. */
+const questioned = (field: HTMLInputElement) =>
+  /-(error|warning)(\s|$)/.test(field.getAttribute('aria-describedby') ?? '');
+
+/**
+ * Types a usual entry the form does not question: the first of `usualText`
+ * and the numbers its placeholder names that draws no message or warning, as
+ * a nurse would correct a value the form flags.
+ */
+function typeUnquestioned(field: HTMLInputElement) {
+  const examples = field.placeholder.match(/\d+(\.\d+)?/g) ?? [];
+  for (const text of [usualText(field), ...examples]) {
+    type(field, text);
+    if (!questioned(field)) return;
+  }
+}
+
 function fillUsual(root: HTMLElement) {
-  for (const field of fields(root, 'input[type="number"]')) type(field, usualText(field));
+  for (const field of fields(root, 'input[type="number"]')) typeUnquestioned(field);
   fields(root, 'input[type="date"]').forEach((field, index) => type(field, usualDate(index)));
   for (const button of root.querySelectorAll('button')) {
     if (button.textContent === '计算') fireEvent.click(button);

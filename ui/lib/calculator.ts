@@ -36,6 +36,11 @@ export interface ToolEvidence {
   readonly purpose: string;
   /** Each place where its tables depart from the published score, in plain words; none when they follow it. */
   readonly departures: readonly string[];
+  /**
+   * What `departures` depart from: a published scale, or a standard, formula
+   * or rule (unit factors, time limits, dosing or counting rules); a scale when not given.
+   */
+  readonly departsFrom?: 'scale' | 'standard';
 }
 
 /**

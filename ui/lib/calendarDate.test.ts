@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { localDateText, utcMidnight } from './calendarDate';
+import { localDateText, localDateTimeText, localTimeText, utcMidnight } from './calendarDate';
 
 afterEach(() => vi.unstubAllEnvs());
 
@@ -66,5 +66,29 @@ describe('utcMidnight', () => {
     vi.stubEnv('TZ', 'Asia/Shanghai');
     expect(new Date(2024, 0, 5).getTimezoneOffset()).toBe(-480);
     expect(utcMidnight('2024-01-05')).toBe(Date.UTC(2024, 0, 5));
+  });
+});
+
+describe('localTimeText and localDateTimeText', () => {
+  // Local clock readings, so the table holds in every time zone; the process
+  // runs under whatever locale its machine has, often an English one, where
+  // the engine's own time of day reads "2:05:09 PM".
+  it.each([
+    [new Date(2027, 0, 3, 14, 5, 9), '14:05:09', '14:05', '2027-01-03 14:05'],
+    [new Date(2026, 11, 15, 8, 46, 29), '08:46:29', '08:46', '2026-12-15 08:46'],
+    [new Date(2024, 1, 29, 0, 0, 0), '00:00:00', '00:00', '2024-02-29 00:00'],
+    [new Date(2024, 11, 31, 23, 59, 59), '23:59:59', '23:59', '2024-12-31 23:59'],
+    [new Date(2024, 5, 1, 12, 0, 0), '12:00:00', '12:00', '2024-06-01 12:00'],
+  ])('writes %s as %s, %s and %s', (instant, seconds, minutes, dateTime) => {
+    expect(localTimeText(instant)).toBe(seconds);
+    expect(localTimeText(instant, 'minute')).toBe(minutes);
+    expect(localDateTimeText(instant)).toBe(dateTime);
+  });
+
+  it('reads the clock in the machine’s own zone', () => {
+    // 06:05:09 UTC is 14:05:09 in Beijing.
+    vi.stubEnv('TZ', 'Asia/Shanghai');
+    expect(localDateTimeText(new Date('2026-12-15T06:05:09Z'))).toBe('2026-12-15 14:05');
+    expect(localTimeText(new Date('2026-12-15T16:30:00Z'))).toBe('00:30:00');
   });
 });

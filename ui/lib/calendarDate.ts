@@ -1,7 +1,9 @@
 /**
- * Calendar dates as a date field holds them (yyyy-mm-dd). A date field names a
- * day, not an instant: writing one takes the local date, and reading one gives
- * UTC midnight, so that counting days never meets a daylight-saving change.
+ * Calendar dates as a date field holds them (yyyy-mm-dd), and the local date
+ * and time of day of an instant as every screen writes them. A date field
+ * names a day, not an instant: writing one takes the local date, and reading
+ * one gives UTC midnight, so that counting days never meets a daylight-saving
+ * change.
  */
 
 const pad = (value: number, width: number) => String(value).padStart(width, '0');
@@ -32,4 +34,20 @@ export function utcMidnight(text: string): number | undefined {
   date.setUTCFullYear(year, month - 1, day);
   const named = date.getUTCMonth() === month - 1 && date.getUTCDate() === day;
   return named ? date.getTime() : undefined;
+}
+
+/**
+ * The local time of day of `instant` on the 24-hour clock, as zh-CN writes it
+ * ("08:46:29", or "08:46" to the minute). Written out by hand rather than by
+ * the engine's locale rules, which under an English system locale give
+ * "8:46:29 AM".
+ */
+export function localTimeText(instant: Date, to: 'second' | 'minute' = 'second'): string {
+  const minutes = `${pad(instant.getHours(), 2)}:${pad(instant.getMinutes(), 2)}`;
+  return to === 'second' ? `${minutes}:${pad(instant.getSeconds(), 2)}` : minutes;
+}
+
+/** The local date and time of `instant` to the minute, as a nursing record writes it: "2027-01-03 14:05". */
+export function localDateTimeText(instant: Date): string {
+  return `${localDateText(instant)} ${localTimeText(instant, 'minute')}`;
 }

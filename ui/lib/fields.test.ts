@@ -1,11 +1,15 @@
 import { describe, expect, it } from 'vitest';
 import {
+  CREATININE_IN_MICROMOL,
   initialTexts,
+  inOtherUnit,
   numberFields,
   rangeBetween,
   readField,
   readFields,
   spinnerBounds,
+  unitOffer,
+  unitRule,
   UNUSUAL_VALUE_WARNING,
   unusualValueWarning,
   type FieldDescription,
@@ -84,6 +88,141 @@ describe('the unit warning', () => {
     expect(unusualValueWarning({ atLeast: 20 }, 90)).toBeUndefined();
     expect(unusualValueWarning(undefined, 0.9)).toBeUndefined();
     expect(unusualValueWarning({ atLeast: 20 }, undefined)).toBeUndefined();
+  });
+});
+
+describe('the offer of a value in another unit', () => {
+  const BILIRUBIN: FieldDescription = {
+    label: '胆红素 (mg/dL)',
+    step: 0.1,
+    range: { atLeast: 0, atMost: 30, check: 'advisory', message: '胆红素需在 0-30 mg/dL' },
+    usual: { atMost: 12 },
+    otherUnit: {
+      name: 'μmol/L',
+      fieldUnit: 'mg/dL',
+      perFieldUnit: 17.1,
+      usual: { atLeast: 2, atMost: 850 },
+      decimals: 1,
+    },
+  };
+  const SOFA_CREATININE: FieldDescription = {
+    label: '肌酐 (mg/dL)',
+    step: 0.1,
+    range: { atLeast: 0, atMost: 30, check: 'advisory', message: '肌酐需在 0-30 mg/dL' },
+    usual: { atLeast: 0.2, atMost: 20 },
+    otherUnit: CREATININE_IN_MICROMOL,
+  };
+  // No usual range: only the accepted one, which withholds, tells the value is implausible.
+  const APACHE_CREATININE: FieldDescription = {
+    label: '肌酐 (mg/dL) *',
+    step: 0.1,
+    range: { atLeast: 0.1, atMost: 15, check: 'withholding', message: '肌酐需在0.1-15mg/dL之间' },
+    otherUnit: CREATININE_IN_MICROMOL,
+  };
+  const HAEMATOCRIT: FieldDescription = {
+    label: '红细胞压积 (%) *',
+    step: 1,
+    range: { atLeast: 5, atMost: 80, check: 'withholding', message: '红细胞压积需在5-80%之间' },
+    otherUnit: {
+      name: 'L/L',
+      fieldUnit: '%',
+      perFieldUnit: 0.01,
+      usual: { atLeast: 0.1, atMost: 0.7 },
+      decimals: 2,
+    },
+  };
+
+  const FIELDS = {
+    bilirubin: BILIRUBIN,
+    'SOFA creatinine': SOFA_CREATININE,
+    'APACHE II creatinine': APACHE_CREATININE,
+    haematocrit: HAEMATOCRIT,
+  };
+
+  it.each<[keyof typeof FIELDS, string, string, number | undefined]>([
+    // A normal bilirubin from a report in μmol/L would score as severe jaundice.
+    ['bilirubin', 'μmol/L', '15', 0.9],
+    ['bilirubin', 'μmol/L', '17.1', 1],
+    ['bilirubin', 'μmol/L', '98', 5.7],
+    ['bilirubin', 'μmol/L', '850', 49.7],
+    ['bilirubin', 'μmol/L', '12', undefined],
+    ['bilirubin', 'μmol/L', '1.2', undefined],
+    ['bilirubin', 'μmol/L', '851', undefined],
+    ['bilirubin', 'μmol/L', '', undefined],
+    ['bilirubin', 'μmol/L', 'abc', undefined],
+    ['SOFA creatinine', 'μmol/L', '98', 1.1],
+    ['SOFA creatinine', 'μmol/L', '106', 1.2],
+    ['SOFA creatinine', 'μmol/L', '25', 0.3],
+    ['SOFA creatinine', 'μmol/L', '1800', 20.4],
+    ['SOFA creatinine', 'μmol/L', '20', undefined],
+    ['SOFA creatinine', 'μmol/L', '1.0', undefined],
+    // Implausible in mg/dL, but no creatinine in μmol/L either.
+    ['SOFA creatinine', 'μmol/L', '0.1', undefined],
+    ['SOFA creatinine', 'μmol/L', '1801', undefined],
+    ['APACHE II creatinine', 'μmol/L', '98', 1.1],
+    ['APACHE II creatinine', 'μmol/L', '20', 0.2],
+    ['APACHE II creatinine', 'μmol/L', '15', undefined],
+    ['APACHE II creatinine', 'μmol/L', '16', undefined],
+    ['haematocrit', 'L/L', '0.42', 42],
+    // A factor of a hundred keeps every typed digit: 46 would score 1 point, 45.9 none.
+    ['haematocrit', 'L/L', '0.459', 45.9],
+    ['haematocrit', 'L/L', '0.1', 10],
+    ['haematocrit', 'L/L', '0.7', 70],
+    ['haematocrit', 'L/L', '0.05', undefined],
+    ['haematocrit', 'L/L', '42', undefined],
+    ['haematocrit', 'L/L', '4', undefined],
+  ])('%s typed in %s as %j is offered as %j', (name, unit, text, offered) => {
+    const { offer } = readField(FIELDS[name], text);
+    expect(offer && [offer.unit, offer.value]).toEqual(
+      offered === undefined ? undefined : [unit, offered],
+    );
+  });
+
+  it('comes with the note the field shows, and never changes it or what is withheld', () => {
+    expect(readField(BILIRUBIN, '15')).toEqual({
+      value: 15,
+      message: undefined,
+      warning: UNUSUAL_VALUE_WARNING,
+      withheld: false,
+      offer: { unit: 'μmol/L', value: 0.9, label: '按μmol/L换算为 0.9 mg/dL' },
+    });
+    expect(readField(APACHE_CREATININE, '98')).toEqual({
+      value: 98,
+      message: '肌酐需在0.1-15mg/dL之间',
+      warning: undefined,
+      withheld: true,
+      offer: { unit: 'μmol/L', value: 1.1, label: '按μmol/L换算为 1.1 mg/dL' },
+    });
+  });
+
+  it.each<[FieldDescription, string, string]>([
+    [SOFA_CREATININE, '98', '按μmol/L换算为 1.1 mg/dL'],
+    [HAEMATOCRIT, '0.42', '按L/L换算为 42%'],
+  ])('reads the offer: %#', (field, text, label) => {
+    expect(readField(field, text).offer?.label).toBe(label);
+  });
+
+  it('is made only for a field that names another unit', () => {
+    const { otherUnit: _none, ...withoutOther } = SOFA_CREATININE;
+    expect(readField(withoutOther, '98').offer).toBeUndefined();
+    expect(unitOffer({ usual: { atMost: 20 }, otherUnit: CREATININE_IN_MICROMOL }, 98)).toEqual({
+      unit: 'μmol/L',
+      value: 1,
+      label: '按μmol/L换算为 1 mg/dL',
+    });
+  });
+
+  it.each<[number, number | undefined]>([
+    [1.2, 106],
+    [1.0, 88],
+    [0.35, 31],
+    [1e308, undefined],
+  ])('writes %s mg/dL of creatinine as %s μmol/L', (value, micromol) => {
+    expect(inOtherUnit(CREATININE_IN_MICROMOL, value)).toBe(micromol);
+  });
+
+  it('writes how to convert', () => {
+    expect(unitRule(CREATININE_IN_MICROMOL)).toBe('μmol/L ÷ 88.4 = mg/dL');
   });
 });
 
@@ -172,6 +311,7 @@ describe('readFields', () => {
       values: { gcs: 2, fio2: undefined, urine: undefined },
       messages: { gcs: 'GCS 需在 3-15 分', fio2: undefined, urine: undefined },
       warnings: { gcs: undefined, fio2: undefined, urine: undefined },
+      offers: { gcs: undefined, fio2: undefined, urine: undefined },
       input: undefined,
     });
   });

@@ -6,6 +6,7 @@
  */
 import { formatNumber } from './format';
 import { readDecimal, readWhole } from './read';
+import { roundTo } from './round';
 
 /**
  * What a value outside the accepted range does: `advisory` shows the message
@@ -72,6 +73,44 @@ export interface FieldDescription {
    * is kept, since a rare patient does lie there.
    */
   readonly usual?: ValueBounds;
+  /** Another unit the value is often reported in; an implausible value usual in it is offered converted. */
+  readonly otherUnit?: OtherUnit;
+}
+
+/**
+ * Another unit a field's value is often reported in: laboratories here give
+ * a creatinine in μmol/L to a field in mg/dL.
+ */
+export interface OtherUnit {
+  /** As the offer names it: "μmol/L". */
+  readonly name: string;
+  /** The field's own unit as written after a number: "mg/dL", "%". */
+  readonly fieldUnit: string;
+  /** How many of it make one of the field's unit: 1 mg/dL of bilirubin is 17.1 μmol/L. */
+  readonly perFieldUnit: number;
+  /** Where a value in it usually lies. */
+  readonly usual: ValueBounds;
+  /** The decimals a value in it is written with: a creatinine in whole μmol/L. */
+  readonly decimals: number;
+}
+
+/** Serum creatinine in μmol/L, for a field in mg/dL. */
+export const CREATININE_IN_MICROMOL: OtherUnit = {
+  name: 'μmol/L',
+  fieldUnit: 'mg/dL',
+  perFieldUnit: 88.4,
+  usual: { atLeast: 20, atMost: 1800 },
+  decimals: 0,
+};
+
+/** A typed value offered as converted from the other unit it most likely stands in. */
+export interface UnitOffer {
+  /** The other unit's name. */
+  readonly unit: string;
+  /** The typed value in the field's unit, rounded to the field's step. */
+  readonly value: number;
+  /** "按μmol/L换算为 0.9 mg/dL" */
+  readonly label: string;
 }
 
 export type FieldDescriptions = Readonly<Record<string, FieldDescription>>;
@@ -99,6 +138,8 @@ export interface FieldReading {
   readonly warning: string | undefined;
   /** The value lies outside a withholding range: no result may be shown. */
   readonly withheld: boolean;
+  /** The value read as one in the field's other unit, where it most likely stands in that. */
+  readonly offer: UnitOffer | undefined;
 }
 
 function accepts(range: ValueBounds, value: number): boolean {
@@ -120,11 +161,66 @@ export function unusualValueWarning(
     : undefined;
 }
 
+/** The shortest decimal form's number of places: 0.42 has 2, 42 none. */
+function decimalsOf(value: number): number {
+  return formatNumber(value).split('.')[1]?.length ?? 0;
+}
+
+/**
+ * The places an offered value is rounded to: the field's step's. A factor
+ * that is a power of ten only moves the typed digits, so none is dropped:
+ * 0.459 L/L is 45.9 %, where 46 % would score differently.
+ */
+function offeredDecimals(step: number | undefined, typed: number, perFieldUnit: number): number {
+  const stepDecimals = decimalsOf(step ?? 1);
+  const shift = Math.log10(perFieldUnit);
+  return Number.isInteger(shift) ? Math.max(stepDecimals, decimalsOf(typed) + shift) : stepDecimals;
+}
+
+// A per cent sign stands against its number; any other unit after a space.
+const withUnit = (value: number, unit: string) =>
+  unit === '%' ? `${formatNumber(value)}%` : `${formatNumber(value)} ${unit}`;
+
+/**
+ * The offer of a typed value as one in the field's other unit: made when the
+ * field's own unit makes the value implausible (outside its usual or its
+ * accepted range) and the value lies where values in the other unit usually
+ * do. It converts into the field's unit, rounded to the field's step.
+ */
+export function unitOffer(
+  field: Pick<FieldDescription, 'step' | 'range' | 'usual' | 'otherUnit'>,
+  value: number | undefined,
+): UnitOffer | undefined {
+  const other = field.otherUnit;
+  if (other === undefined || value === undefined) return undefined;
+  const implausible = !accepts(field.usual ?? {}, value) || !accepts(field.range ?? {}, value);
+  if (!implausible || !accepts(other.usual, value)) return undefined;
+  const places = offeredDecimals(field.step, value, other.perFieldUnit);
+  const converted = roundTo(value / other.perFieldUnit, places);
+  return {
+    unit: other.name,
+    value: converted,
+    label: `按${other.name}换算为 ${withUnit(converted, other.fieldUnit)}`,
+  };
+}
+
+/** A value in the field's unit written in the other unit, or undefined where that overflows. */
+export function inOtherUnit(other: OtherUnit, value: number): number | undefined {
+  const converted = roundTo(value * other.perFieldUnit, other.decimals);
+  return Number.isFinite(converted) ? converted : undefined;
+}
+
+/** How a value in the other unit becomes one in the field's: "μmol/L ÷ 88.4 = mg/dL". */
+export function unitRule(other: OtherUnit): string {
+  return `${other.name} ÷ ${formatNumber(other.perFieldUnit)} = ${other.fieldUnit}`;
+}
+
 /**
  * One field's text read by its description. An empty text is not entered and
  * shows nothing; a text that yields no number, or a number outside the range,
  * shows the range's message; a number outside the usual range, and only then,
- * the unit warning.
+ * the unit warning. Either may come with the offer of the number as one in
+ * the field's other unit.
  */
 export function readField(field: FieldDescription, text: string): FieldReading {
   const value = field.whole ? readWhole(text) : readDecimal(text);
@@ -137,6 +233,7 @@ export function readField(field: FieldDescription, text: string): FieldReading {
     message,
     warning: message === undefined ? unusualValueWarning(field.usual, value) : undefined,
     withheld: outside && value !== undefined && range.check === 'withholding',
+    offer: unitOffer(field, value),
   };
 }
 
@@ -153,6 +250,7 @@ export interface FieldsReading<S extends FieldDescriptions> {
   readonly values: Record<keyof S, number | undefined>;
   readonly messages: Record<keyof S, string | undefined>;
   readonly warnings: Record<keyof S, string | undefined>;
+  readonly offers: Record<keyof S, UnitOffer | undefined>;
   /** Every field's number, or undefined while a required field is not entered or a value is withheld. */
   readonly input: FieldValues<S> | undefined;
 }
@@ -164,6 +262,7 @@ export function readFields<S extends FieldDescriptions>(
   const values = {} as Record<keyof S, number | undefined>;
   const messages = {} as Record<keyof S, string | undefined>;
   const warnings = {} as Record<keyof S, string | undefined>;
+  const offers = {} as Record<keyof S, UnitOffer | undefined>;
   let complete = true;
   for (const name of Object.keys(fields) as (keyof S)[]) {
     const field = fields[name];
@@ -171,9 +270,16 @@ export function readFields<S extends FieldDescriptions>(
     values[name] = reading.value;
     messages[name] = reading.message;
     warnings[name] = reading.warning;
+    offers[name] = reading.offer;
     if (reading.withheld || (reading.value === undefined && !field.optional)) complete = false;
   }
-  return { values, messages, warnings, input: complete ? (values as FieldValues<S>) : undefined };
+  return {
+    values,
+    messages,
+    warnings,
+    offers,
+    input: complete ? (values as FieldValues<S>) : undefined,
+  };
 }
 
 /** The texts a form starts with: each field's own start text, replaced by any given text or number. */

@@ -6,7 +6,9 @@ import {
   type FieldDescriptions,
   type FieldTexts,
   type FieldsReading,
+  type UnitOffer,
 } from './fields';
+import { useFieldsDoubt } from './formDoubt';
 
 /** What a number field widget needs to draw one described field. */
 export interface NumberFieldProps {
@@ -24,6 +26,8 @@ export interface NumberFieldProps {
   error?: string;
   /** Asks to check the unit of an unusual value; the result stays. */
   warning?: string;
+  /** The typed value converted from the other unit it most likely stands in, offered to rewrite the text. */
+  offer?: UnitOffer;
   /** The result waits for this field (its description is not `optional`). */
   needed?: boolean;
 }
@@ -42,10 +46,17 @@ export interface NumberFields<S extends FieldDescriptions> extends FieldsReading
  */
 export function useNumberFields<S extends FieldDescriptions>(
   fields: S,
-  options: { idPrefix?: string; given?: Partial<Record<keyof S, number | string>> } = {},
+  options: {
+    idPrefix?: string;
+    given?: Partial<Record<keyof S, number | string>>;
+    /** False while the fields are not drawn: what they hold then questions nothing. */
+    shown?: boolean;
+  } = {},
 ): NumberFields<S> {
   const [texts, setTexts] = useState(() => initialTexts(fields, options.given));
   const reading = useMemo(() => readFields(fields, texts), [texts]);
+  // While a field shows a message, the result's "复制结果" waits.
+  useFieldsDoubt(reading, options.shown ?? true);
   const setText = (name: keyof S, text: string) =>
     setTexts((current) => ({ ...current, [name]: text }));
   return {
@@ -65,6 +76,7 @@ export function useNumberFields<S extends FieldDescriptions>(
         onText: (text) => setText(name, text),
         error: reading.messages[name],
         warning: reading.warnings[name],
+        offer: reading.offers[name],
         needed: !description.optional,
       };
     },

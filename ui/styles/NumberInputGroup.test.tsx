@@ -1,4 +1,5 @@
 import { fireEvent, render, screen } from '@testing-library/preact';
+import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { numberFields } from '../lib/fields';
 import { useNumberFields } from '../lib/useNumberFields';
@@ -73,6 +74,53 @@ describe('NumberInputGroup', () => {
     const warning = container.querySelector('.warning-text');
     expect(warning).toHaveTextContent(/^数值超出常见范围，请确认单位$/);
     expect(field).toHaveAttribute('aria-describedby', warning?.id);
+  });
+
+  describe('offering the value in another unit', () => {
+    const OFFER = { unit: 'μmol/L', value: 0.9, label: '按μmol/L换算为 0.9 mg/dL' };
+
+    it.each<[string, { error?: string; warning?: string }, string]>([
+      ['the unit warning', { warning: '数值超出常见范围，请确认单位' }, '.warning-text'],
+      ['the range message', { error: '胆红素需在 0-30 mg/dL' }, '.error-text'],
+    ])(
+      'draws the offer after %s; pressing it rewrites the field',
+      async (_case, note, noteClass) => {
+        const onText = vi.fn();
+        const { container } = render(
+          <NumberInputGroup {...FIELD} text="15" onText={onText} offer={OFFER} {...note} />,
+        );
+        const offer = screen.getByRole('button', { name: '按μmol/L换算为 0.9 mg/dL' });
+        expect(offer).toHaveClass('unit-offer');
+        expect(container.querySelector(noteClass)?.nextElementSibling).toBe(offer);
+        await userEvent.click(offer);
+        expect(onText).toHaveBeenCalledWith('0.9');
+        expect(screen.getByRole('spinbutton', { name: FIELD.label })).toHaveFocus();
+      },
+    );
+
+    it('draws no button without an offer', () => {
+      render(<NumberInputGroup {...FIELD} text="90" warning="数值超出常见范围，请确认单位" />);
+      expect(screen.queryByRole('button')).toBeNull();
+    });
+
+    it('in the slim look, carries the look’s own class', () => {
+      render(<NumberInputGroup {...FIELD} look="field" text="15" offer={OFFER} warning="请确认" />);
+      expect(screen.getByRole('button')).toHaveClass('input-field__offer');
+    });
+  });
+
+  it('keeps the warning look for a warning the form shows elsewhere, and is described by it', () => {
+    const { container } = render(
+      <>
+        <NumberInputGroup {...FIELD} look="field" text="98" warningShownIn="unit-check" />
+        <p id="unit-check">数值超出常见范围，请确认单位</p>
+      </>,
+    );
+    expect(container.firstElementChild).toHaveClass('input-field--warning');
+    expect(container.querySelector('.input-field__warning')).toBeNull();
+    expect(screen.getByRole('spinbutton', { name: FIELD.label })).toHaveAccessibleDescription(
+      '数值超出常见范围，请确认单位',
+    );
   });
 
   describe('in the slim field look', () => {

@@ -1,5 +1,7 @@
 import type { ComponentChildren } from 'preact';
+import { useRef } from 'preact/hooks';
 import { classes as joinClasses } from '../lib/classes';
+import { formatNumber } from '../lib/format';
 import type { NumberFieldProps } from '../lib/useNumberFields';
 
 /**
@@ -19,6 +21,7 @@ interface LookClasses {
   input?: string;
   error: string;
   warning: string;
+  offer: string;
 }
 
 const LOOKS: Record<NumberFieldLook, (state: FieldState) => LookClasses> = {
@@ -28,6 +31,7 @@ const LOOKS: Record<NumberFieldLook, (state: FieldState) => LookClasses> = {
     input: state,
     error: 'error-text',
     warning: 'warning-text',
+    offer: 'unit-offer',
   }),
   field: (state) => ({
     root: state ? `input-field input-field--${state}` : 'input-field',
@@ -36,6 +40,7 @@ const LOOKS: Record<NumberFieldLook, (state: FieldState) => LookClasses> = {
     input: 'input-field__input',
     error: 'input-field__error',
     warning: 'input-field__warning',
+    offer: 'input-field__offer',
   }),
 };
 
@@ -47,6 +52,11 @@ interface NumberInputGroupProps extends NumberFieldProps {
    * shares its caption with other controls; the group then draws no label.
    */
   labelledBy?: string;
+  /**
+   * The id of an element elsewhere in the form that shows this field's unit
+   * warning; the field keeps its warning look and draws no warning line.
+   */
+  warningShownIn?: string;
   /** A red "*" after the caption. */
   required?: boolean;
   /** Written in brackets after the caption, "(kg)". */
@@ -61,7 +71,8 @@ interface NumberInputGroupProps extends NumberFieldProps {
 
 /**
  * A labelled number field, with its hint, its range message and its unit
- * warning. The form keeps the text as typed ("0." stays "0.") and reads it.
+ * warning, which may offer the value converted from another unit. The form
+ * keeps the text as typed ("0." stays "0.") and reads it.
  */
 export function NumberInputGroup({
   id,
@@ -75,24 +86,28 @@ export function NumberInputGroup({
   onText,
   error,
   warning,
+  offer,
   needed,
   look = 'group',
   labelledBy,
+  warningShownIn,
   required,
   unit,
   beside,
   names = {},
   children,
 }: NumberInputGroupProps) {
-  const classes = LOOKS[look](error ? 'error' : warning ? 'warning' : undefined);
+  const classes = LOOKS[look](error ? 'error' : warning || warningShownIn ? 'warning' : undefined);
   const hintId = `${id}-hint`;
   const errorId = `${id}-error`;
   const warningId = `${id}-warning`;
-  const describedBy = [hint && hintId, error && errorId, warning && warningId]
+  const describedBy = [hint && hintId, error && errorId, warning && warningId, warningShownIn]
     .filter(Boolean)
     .join(' ');
+  const field = useRef<HTMLInputElement>(null);
   const input = (
     <input
+      ref={field}
       id={id}
       type="number"
       inputMode="decimal"
@@ -143,6 +158,19 @@ export function NumberInputGroup({
         <span id={warningId} class={classes.warning}>
           {warning}
         </span>
+      )}
+      {offer && (
+        <button
+          type="button"
+          class={classes.offer}
+          onClick={() => {
+            onText(formatNumber(offer.value));
+            // The offer goes once the value is plausible; the person goes on in the field.
+            field.current?.focus();
+          }}
+        >
+          {offer.label}
+        </button>
       )}
     </div>
   );

@@ -8,6 +8,7 @@ import { EvidenceSection } from './EvidenceSection';
 import { LevelPill } from './LevelPill';
 import { OptionRow } from './OptionRow';
 import { ResultDisplay } from './ResultDisplay';
+import { timedNotePattern } from '../lib/timedNote.fixture';
 
 describe('ChoiceField', () => {
   const options = [
@@ -273,7 +274,9 @@ describe('ChartNote', () => {
     vi.stubGlobal('navigator', { clipboard: { writeText } });
     render(<ChartNote note="BMI 22.5 kg/m²（正常）" />);
     await clickAndSettle('复制结果');
-    expect(writeText).toHaveBeenCalledWith('BMI 22.5 kg/m²（正常）');
+    expect(writeText).toHaveBeenCalledWith(
+      expect.stringMatching(timedNotePattern('BMI 22.5 kg/m²（正常）')),
+    );
     expect(screen.getByRole('button')).toHaveTextContent('已复制');
     act(() => {
       vi.advanceTimersByTime(1500);
@@ -303,7 +306,7 @@ describe('ChartNote', () => {
     });
     render(<ChartNote note="SOFA评分 3分" />);
     await clickAndSettle('复制结果');
-    expect(copied).toBe('SOFA评分 3分');
+    expect(copied).toMatch(timedNotePattern('SOFA评分 3分'));
     expect(screen.getByRole('button')).toHaveTextContent('已复制');
   });
 });

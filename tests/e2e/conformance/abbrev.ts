@@ -21,6 +21,12 @@ const SHOWN_ABBREVIATIONS = `${SHOWN_CARD} .abbrev-main .abbrev-abbr`;
 const SUMMARY = '.abbrev-lookup .results-summary';
 const CLEAR_ALL = '.quick-actions .action-btn:text-is("清除全部")';
 const SUFFIX_GROUP = '.abbrev-list .letter-group:has(#letter--)';
+const TOAST = '.abbrev-search-section .bookmark-toast[role="status"]';
+const UNDO = `${TOAST} .bookmark-toast__undo`;
+const SOURCES = [
+  'The Joint Commission. Official “Do Not Use” List. Oakbrook Terrace (IL): The Joint Commission; 2004.',
+  'Institute for Safe Medication Practices. ISMP List of Error-Prone Abbreviations, Symbols, and Dose Designations. Plymouth Meeting (PA): ISMP; 2024.',
+];
 
 const search = (form: Form, text: string) =>
   form.main.getByRole('textbox', { name: '搜索缩略词或全称...' }).fill(text);
@@ -100,6 +106,7 @@ export const abbrevNames: ScreenNames = {
         { name: '.abbrev-search-section .quick-actions .action-btn', text: '我的收藏' },
         { name: '.quick-actions .action-btn.active', count: 0 },
         { name: CLEAR_ALL, count: 0 },
+        { name: TOAST, text: '' },
         { name: '.abbrev-lookup .alphabet-index .letter-btn', texts: ['全', ...LETTERS] },
         { name: '.alphabet-index .letter-btn.active', texts: ['全'] },
         { name: SUMMARY, text: summaryOf(300) },
@@ -257,15 +264,60 @@ export const abbrevNames: ScreenNames = {
     },
     {
       state: 'bookmarks cleared',
-      stored: { [BOOKMARKS_KEY]: '["TSH"]' },
+      stored: { [BOOKMARKS_KEY]: '["TSH","CBC"]' },
       steps: async (form) => {
         await form.press('清除全部');
-        await form.see(summaryOf(300));
+        await form.see('撤销');
       },
       names: [
         { name: '.abbrev-item .bookmark-btn.active', count: 0 },
         { name: CLEAR_ALL, count: 0 },
+        { name: `${TOAST} .bookmark-toast__text`, text: '已清除2个收藏' },
+        { name: UNDO, text: '撤销' },
       ],
+    },
+    {
+      state: 'bookmarks cleared and restored',
+      stored: { [BOOKMARKS_KEY]: '["TSH","CBC"]' },
+      steps: async (form) => {
+        await form.press('清除全部');
+        await form.press('撤销');
+        await form.see('清除全部');
+      },
+      names: [
+        {
+          name: '.abbrev-item:has(.bookmark-btn.active) .abbrev-abbr',
+          texts: ['CBC', 'TSH', 'TSH'],
+        },
+        { name: CLEAR_ALL, count: 1 },
+        { name: TOAST, text: '' },
+        { name: UNDO, count: 0 },
+      ],
+    },
+    {
+      state: 'bookmarks cleared, ten seconds on',
+      stored: { [BOOKMARKS_KEY]: '["TSH"]' },
+      steps: async (form) => {
+        await form.page.clock.install();
+        await form.press('清除全部');
+        await form.see('撤销');
+        await form.page.clock.runFor(10_000);
+        await form.main.getByRole('button', { name: '撤销' }).waitFor({ state: 'detached' });
+      },
+      names: [
+        { name: '.abbrev-item .bookmark-btn.active', count: 0 },
+        { name: CLEAR_ALL, count: 0 },
+        { name: TOAST, text: '' },
+        { name: UNDO, count: 0 },
+      ],
+    },
+    {
+      state: 'evidence opened',
+      steps: async (form) => {
+        await form.press(/^依据与说明/);
+        await form.see('文献来源');
+      },
+      names: [{ name: '.evidence .evidence__list li', texts: SOURCES }],
     },
     {
       state: 'stored bookmarks unreadable',

@@ -129,6 +129,29 @@ const RANGE_MESSAGES: readonly { entry: Entry; message: string }[] = [
   { entry: ['GCS评分 (3-15)', '2'], message: 'GCS需在3-15分之间' },
 ];
 
+/** The grey hints, top to bottom: chronic health, FiO₂, creatinine, haematocrit, GCS. */
+const HINTS = [
+  '仅适用于入院前已有严重器官功能不全（如肝硬化、NYHA IV级心衰、严重慢阻肺、长期透析）或免疫抑制者；无此类病史请选“无慢性疾病”',
+  '如 0.5 表示 50%',
+  'μmol/L ÷ 88.4 = mg/dL',
+  '如0.42 L/L请填42',
+  '睁眼(1-4) + 语言(1-5) + 运动(1-6)',
+];
+
+/** Values as laboratories here report them, each offered in the field's own unit. */
+const OTHER_UNITS: readonly { entry: Entry; message: string; offer: string }[] = [
+  {
+    entry: ['肌酐 (mg/dL)', '98'],
+    message: '肌酐需在0.1-15mg/dL之间',
+    offer: '按μmol/L换算为 1.1 mg/dL',
+  },
+  {
+    entry: ['红细胞压积 (%)', '0.42'],
+    message: '红细胞压积需在5-80%之间',
+    offer: '按L/L换算为 42%',
+  },
+];
+
 /** The lowest band's result on show, which the next steps change. */
 async function fromResult(form: Form) {
   await enter(form, LOWEST);
@@ -145,6 +168,8 @@ export const apache2Names: ScreenNames = {
         { name: '.apache2-calculator', count: 1 },
         { name: '.result-section', count: 0 },
         { name: '.error-text', count: 0 },
+        { name: '.apache2-calculator .field-hint', texts: HINTS },
+        { name: '.unit-offer', count: 0 },
       ],
     },
     ...PATIENTS.map((patient): NamedState => ({
@@ -167,6 +192,19 @@ export const apache2Names: ScreenNames = {
       },
       names: [
         { name: '.error-text', texts: [message] },
+        { name: '.result-section', count: 0 },
+      ],
+    })),
+    ...OTHER_UNITS.map(({ entry: [label, value], message, offer }): NamedState => ({
+      state: offer,
+      steps: async (form) => {
+        await fromResult(form);
+        await form.num(label, value);
+        await form.see(offer);
+      },
+      names: [
+        { name: '.error-text', texts: [message] },
+        { name: '.input-group .unit-offer', texts: [offer] },
         { name: '.result-section', count: 0 },
       ],
     })),

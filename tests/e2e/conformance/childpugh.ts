@@ -66,6 +66,10 @@ export const childpughNames: ScreenNames = {
         { name: '.input-group .option-btn', texts: [...ASCITES, ...ENCEPHALOPATHY] },
         { name: '.option-btn.active', texts: [ASCITES[0], ENCEPHALOPATHY[0]] },
         { name: '.result-section', count: 0 },
+        {
+          name: '.input-group .field-hint',
+          texts: ['填写较正常对照延长的秒数（患者PT − 对照PT），不是PT测定值本身'],
+        },
       ],
     },
     ...GRADES.map(

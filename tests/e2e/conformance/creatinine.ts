@@ -120,6 +120,7 @@ export const creatinineNames: ScreenNames = {
         { name: '.input-field__error', count: 0 },
         { name: '.result-display', count: 0 },
         { name: '.stage-active', count: 0 },
+        { name: '.creatinine-unit-check', count: 0 },
       ],
     },
     {
@@ -173,6 +174,36 @@ export const creatinineNames: ScreenNames = {
         { name: '.input-field__option--active', texts: ['男性', '实际体重', 'μmol/L'] },
         { name: '.result-display__value', text: /^81(?!\d)/ },
         { name: '.stage-active', text: /^G2/ },
+      ],
+    },
+    {
+      state: 'a creatinine in μmol/L typed under mg/dL',
+      steps: async (form) => {
+        await enter(form, { ...VALID, creatinine: '98' });
+        await form.see('按μmol/L计算');
+      },
+      names: [
+        { name: '.input-field--warning .input-field__input', count: 1 },
+        { name: '.input-field__warning', count: 0 },
+        { name: '.creatinine-unit-check', count: 1 },
+        { name: '.creatinine-unit-check__text', text: '数值超出常见范围，请确认单位' },
+        { name: '.creatinine-unit-check__switch', text: '按μmol/L计算' },
+        { name: '.creatinine-unit-check + .creatinine-result', count: 1 },
+        { name: '.result-display__value', text: /^0\.7(?!\d)/ },
+      ],
+    },
+    {
+      state: 'a creatinine in μmol/L, switched to μmol/L',
+      steps: async (form) => {
+        await enter(form, { ...VALID, creatinine: '98' });
+        await form.press('按μmol/L计算');
+        await form.see('G2: 肾功能轻度下降');
+      },
+      names: [
+        { name: '.input-field__option--active', texts: ['男性', '实际体重', 'μmol/L'] },
+        { name: '.input-field--warning', count: 0 },
+        { name: '.creatinine-unit-check', count: 0 },
+        { name: '.result-display__value', text: /^65\.7(?!\d)/ },
       ],
     },
     ...MESSAGES.map(({ entry, message }): NamedState => ({

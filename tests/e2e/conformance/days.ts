@@ -18,6 +18,8 @@ export const daysNames: ScreenNames = {
       state: 'opened',
       names: [
         { name: '.days-calculator .input-section', count: 1 },
+        // Its count follows the rules for the patient record, not a scale.
+        { name: '.evidence .collapsible__badge', text: '与原始标准有1处差异' },
         { name: '.input-section .input-group', count: 3 },
         { name: '.input-group .option-buttons .option-btn', texts: RULES },
         { name: '.option-btn.active', texts: ['纯住院天数'] },

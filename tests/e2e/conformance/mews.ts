@@ -45,7 +45,15 @@ export const mewsNames: ScreenNames = {
   states: [
     {
       state: 'opened',
-      names: [{ name: '.result-section', count: 0 }],
+      names: [
+        { name: '.result-section', count: 0 },
+        // The levels are responses: to voice, to pain.
+        {
+          name: '.mews-calculator .option-btn',
+          texts: ['A 清醒', 'V 对声音有反应', 'P 对疼痛有反应', 'U 无反应'],
+        },
+        { name: '.mews-calculator .option-btn.active', text: 'A 清醒' },
+      ],
     },
     {
       state: 'three of four vital signs',

@@ -1,13 +1,41 @@
 import type { Form } from '../results.fixture';
 import type { NamedState, ScreenNames } from './names';
+import { containsInOrder } from './patterns';
 
-/** The five levels as the result's badge and the guide's chips name them, lowest first. */
+/** The five levels as the result's badge, its interpretation and the guide's chips name them, lowest first. */
 const LEVELS = [
-  { level: 'severity-none', label: '无神经功能缺损', range: '0分' },
-  { level: 'severity-minor', label: '轻度卒中', range: '1-4分' },
-  { level: 'severity-moderate', label: '中度卒中', range: '5-15分' },
-  { level: 'severity-moderate-severe', label: '中重度卒中', range: '16-20分' },
-  { level: 'severity-severe', label: '重度卒中', range: '21-42分' },
+  {
+    level: 'severity-none',
+    label: '无神经功能缺损',
+    range: '0分',
+    interpretation: '神经功能正常，无明显卒中表现。预后良好。',
+  },
+  {
+    level: 'severity-minor',
+    label: '轻度卒中',
+    range: '1-4分',
+    interpretation:
+      '轻度神经功能缺损。发病4.5小时内、缺损为致残性者（如失语、偏盲、不能独立行走）仍应评估静脉溶栓；非致残性轻型卒中（NIHSS≤3）未溶栓者，可在发病24小时内启动阿司匹林联合氯吡格雷双联抗血小板治疗21天。症状波动或加重时立即复评。',
+  },
+  {
+    level: 'severity-moderate',
+    label: '中度卒中',
+    range: '5-15分',
+    interpretation: '中度神经功能缺损，卒中症状明显。需积极治疗，适合静脉溶栓或取栓评估。',
+  },
+  {
+    level: 'severity-moderate-severe',
+    label: '中重度卒中',
+    range: '16-20分',
+    interpretation: '中重度神经功能缺损，卒中症状严重。需紧急血管内治疗评估，建议重症监护支持。',
+  },
+  {
+    level: 'severity-severe',
+    label: '重度卒中',
+    range: '21-42分',
+    interpretation:
+      '重度神经功能缺损，卒中症状严重。预后可能较差，残疾风险高，需紧急血管内治疗评估和重症监护支持。',
+  },
 ] as const;
 
 type Choice = readonly [points: number, item: string];
@@ -68,6 +96,10 @@ export const nihssNames: ScreenNames = {
         { name: '.nihss-section', count: 15 },
         { name: '.nihss-section .nihss-section__header', count: 15 },
         { name: '.nihss-section__header', text: /^\S?\s*1\. 意识水平\s*睁眼反应\s*0\/3/ },
+        {
+          name: '.nihss-calculator > .nihss-section:last-of-type .nihss-section__header',
+          text: /^\S?\s*15\. 消退\/忽视\s*双侧同时刺激\s*0\/2/,
+        },
         { name: '.nihss-section__header .has-value', count: 0 },
         { name: '.nihss-section-group', count: 2 },
         { name: '.nihss-section-group', text: /^7-8\. 运动上肢/ },
@@ -77,6 +109,7 @@ export const nihssNames: ScreenNames = {
         { name: '.nihss-option.nihss-option--active', text: /^A\s*0分 - 清醒，反应灵敏$/ },
         { name: '.nihss-calculator .nihss-result', count: 1 },
         { name: '.nihss-result', text: panelStart(0, LEVELS[0].label) },
+        { name: '.nihss-result', text: containsInOrder(LEVELS[0].interpretation) },
         { name: '.nihss-result .nihss-severity', count: 1 },
         { name: '.nihss-severity.severity-none', text: LEVELS[0].label },
         { name: '.nihss-result .guide-severity', texts: LEVELS.map(({ range }) => range) },
@@ -84,7 +117,7 @@ export const nihssNames: ScreenNames = {
       ],
     },
     ...SCORED.map(({ total, choices, headers }, index): NamedState => {
-      const { level, label } = LEVELS[index + 1];
+      const { level, label, interpretation } = LEVELS[index + 1];
       return {
         state: `total ${total}, ${label}`,
         steps: async (form) => {
@@ -93,6 +126,7 @@ export const nihssNames: ScreenNames = {
         },
         names: [
           { name: '.nihss-result', text: panelStart(total, label) },
+          { name: '.nihss-result', text: containsInOrder(interpretation) },
           { name: '.nihss-severity', count: 1 },
           { name: `.nihss-result .nihss-severity.${level}`, text: label },
           { name: '.nihss-section__header .has-value', texts: headers },

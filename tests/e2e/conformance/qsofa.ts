@@ -75,6 +75,8 @@ export const qsofaNames: ScreenNames = {
         { name: '.qsofa-calculator .result-section', count: 1, text: card(score, level) },
         { name: `.result-section .severity-${level.palette}`, text: level.text },
         { name: '.error-text', count: 0 },
+        // The mortality figures are the tool's own, which its evidence says.
+        { name: '.evidence .collapsible__badge', text: '与原始量表有1处差异' },
       ],
     })),
     ...RANGE_MESSAGES.map(({ label, value, message }): NamedState => ({

@@ -202,6 +202,16 @@ const RANGE_MESSAGES: readonly { entry: Entry; message: string; total: number }[
 
 const SCORED: OrganPoints = [1, 0, 0, 0, 0, 0];
 
+/** How laboratories' μmol/L become the fields' mg/dL, under each field. */
+const HINTS = [
+  '化验单多以μmol/L报告：μmol/L ÷ 17.1 = mg/dL（如17.1 μmol/L＝1.0 mg/dL）',
+  'μmol/L ÷ 88.4 = mg/dL（如106 μmol/L≈1.2 mg/dL）',
+];
+
+/** A patient scoring 0 everywhere, whose bilirubin was typed from a report in μmol/L. */
+const BILIRUBIN_IN_MICROMOL: Entry = ['胆红素 (mg/dL)', '15'];
+const BILIRUBIN_OFFER = '按μmol/L换算为 0.9 mg/dL';
+
 export const sofaNames: ScreenNames = {
   route: '/calc/sofa',
   ready: '.sofa-calculator',
@@ -212,6 +222,8 @@ export const sofaNames: ScreenNames = {
         { name: '.sofa-calculator', count: 1 },
         { name: '.sofa-result', count: 0 },
         { name: '.error-text', count: 0 },
+        { name: '.sofa-calculator .input-group .field-hint', texts: HINTS },
+        { name: '.unit-offer', count: 0 },
       ],
     },
     ...TOTALS.map(({ points, level }): NamedState => ({
@@ -238,6 +250,44 @@ export const sofaNames: ScreenNames = {
         { name: '.sofa-result', count: 1, text: new RegExp(`^${total}SOFA评分 \\(0-24\\)`) },
       ],
     })),
+    {
+      state: 'a bilirubin in μmol/L',
+      steps: async (form) => {
+        await enter(form, NORMAL);
+        await form.num(...BILIRUBIN_IN_MICROMOL);
+        await form.see(BILIRUBIN_OFFER);
+      },
+      names: [
+        { name: '.input-group input.warning', count: 1 },
+        { name: '.input-group .warning-text', texts: ['数值超出常见范围，请确认单位'] },
+        { name: '.input-group .unit-offer', texts: [BILIRUBIN_OFFER] },
+        {
+          name: '.sofa-calculator .collapsible__badge',
+          texts: [
+            '429 (P/F)',
+            '200 ×10⁹/L',
+            '15 mg/dL ≈ 256.5 μmol/L',
+            '80 mmHg',
+            'GCS 15',
+            '1.0 mg/dL ≈ 88 μmol/L',
+          ],
+        },
+        { name: '.sofa-result', count: 1, text: /^4SOFA评分 \(0-24\)/ },
+      ],
+    },
+    {
+      state: 'a creatinine in μmol/L',
+      steps: async (form) => {
+        await enter(form, NORMAL);
+        await form.num('肌酐 (mg/dL)', '98');
+        await form.see('按μmol/L换算为 1.1 mg/dL');
+      },
+      names: [
+        { name: '.error-text', texts: ['肌酐需在 0-30 mg/dL'] },
+        { name: '.input-group .unit-offer', texts: ['按μmol/L换算为 1.1 mg/dL'] },
+        { name: '.sofa-result', count: 1, text: /^4SOFA评分 \(0-24\)/ },
+      ],
+    },
     {
       state: 'a section collapsed',
       steps: async (form) => {

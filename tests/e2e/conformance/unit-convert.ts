@@ -50,6 +50,8 @@ export const unitConvertNames: ScreenNames = {
       names: [
         { name: '.unit-convert-calculator .category-tabs .tab', texts: TABS },
         { name: '.category-tabs .tab.active', texts: ['血糖'] },
+        // Its factors follow standards, not a scale.
+        { name: '.evidence .collapsible__badge', text: '与原始标准有2处差异' },
         { name: '.unit-convert-calculator .input-section .input-row .input-group', count: 2 },
         { name: '.input-row .input-group label', texts: ['数值', '结果'] },
         { name: '.input-group input[placeholder="请输入数值"]', count: 1 },

@@ -1,8 +1,12 @@
-import { render, screen, waitFor, within } from '@testing-library/preact';
+import { act, fireEvent, render, screen, waitFor, within } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { pageStorage } from '../../lib/storage';
-import { AbbreviationLookup, type AbbreviationLookupProps } from './AbbreviationLookup';
+import {
+  AbbreviationLookup,
+  UNDO_CLEAR_MS,
+  type AbbreviationLookupProps,
+} from './AbbreviationLookup';
 import { expectedWarning, marked, noWarning, unmarked, warningOn } from './errorProne.fixture';
 import { BOOKMARKS_KEY } from './lookup';
 
@@ -185,6 +189,78 @@ describe('AbbreviationLookup', () => {
     expect(within(card('NPO')[0]).getByRole('button', { name: '取消收藏' })).toBeInTheDocument();
     expect(button('清除全部')).toBeInTheDocument();
     expect(localStorage.getItem(BOOKMARKS_KEY)).toBeNull();
+  });
+});
+
+describe('AbbreviationLookup 清除全部 and 撤销', () => {
+  /** The lookup opened on `stored`, with its clock held from then on. */
+  async function clearFrom(stored: string[]) {
+    localStorage.setItem(BOOKMARKS_KEY, JSON.stringify(stored));
+    const view = await setup();
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    const press = (name: string) =>
+      act(() => {
+        fireEvent.click(screen.getByRole('button', { name }));
+      });
+    const elapse = (ms: number) =>
+      act(() => {
+        vi.advanceTimersByTime(ms);
+      });
+    const marked = () =>
+      [...view.root.querySelectorAll('.bookmark-btn.active')].map(
+        (marker) => marker.closest('.abbrev-item')?.querySelector('.abbrev-abbr')?.textContent,
+      );
+    const toast = () => screen.getByRole('status');
+    const undo = () => screen.queryByRole('button', { name: '撤销' });
+    return { ...view, press, elapse, marked, toast, undo };
+  }
+  afterEach(() => vi.useRealTimers());
+
+  // Before, one press lost every bookmark for good; now it can be undone for ten seconds.
+  it('offers 撤销 for ten seconds, which brings back exactly the removed bookmarks in order', async () => {
+    const { press, elapse, marked, toast, undo } = await clearFrom(['TSH', 'CBC', 'PR']);
+    await press('清除全部');
+    expect(localStorage.getItem(BOOKMARKS_KEY)).toBe('[]');
+    expect(marked()).toEqual([]);
+    expect(toast()).toHaveTextContent('已清除3个收藏');
+    expect(toast().querySelector('.bookmark-toast__text')).toHaveTextContent(/^已清除3个收藏$/);
+    // The pressed button is gone: the keyboard is on 撤销.
+    expect(undo()).toHaveFocus();
+
+    await elapse(UNDO_CLEAR_MS - 1);
+    await press('撤销');
+    expect(localStorage.getItem(BOOKMARKS_KEY)).toBe('["TSH","CBC","PR"]');
+    expect(new Set(marked())).toEqual(new Set(['TSH', 'CBC', 'PR']));
+    expect(toast()).toBeEmptyDOMElement();
+    expect(screen.getByRole('button', { name: '清除全部' })).toHaveFocus();
+  });
+
+  it('goes after ten seconds, the bookmarks staying cleared and the keyboard in the quick actions', async () => {
+    const { press, elapse, toast, undo } = await clearFrom(['TSH']);
+    await press('清除全部');
+    await elapse(UNDO_CLEAR_MS - 1);
+    expect(undo()).toBeInTheDocument();
+    await elapse(1);
+    expect(undo()).toBeNull();
+    expect(toast()).toBeEmptyDOMElement();
+    expect(localStorage.getItem(BOOKMARKS_KEY)).toBe('[]');
+    expect(screen.getByRole('button', { name: '我的收藏' })).toHaveFocus();
+  });
+
+  it('keeps a bookmark added after the clear, behind the restored ones', async () => {
+    const { root, press, toast } = await clearFrom(['TSH', 'CBC']);
+    await press('清除全部');
+    const npo = [...root.querySelectorAll('.abbrev-item')].find(
+      (item) => item.querySelector('.abbrev-abbr')?.textContent === 'NPO',
+    ) as HTMLElement;
+    await act(() => {
+      fireEvent.click(within(npo).getByRole('button', { name: '添加收藏' }));
+    });
+    // A second clear within the ten seconds adds to what can come back.
+    await press('清除全部');
+    expect(toast()).toHaveTextContent('已清除3个收藏');
+    await press('撤销');
+    expect(localStorage.getItem(BOOKMARKS_KEY)).toBe('["TSH","CBC","NPO"]');
   });
 });
 

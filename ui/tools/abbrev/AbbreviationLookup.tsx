@@ -1,5 +1,5 @@
 import type { ComponentChildren } from 'preact';
-import { useEffect, useMemo, useState } from 'preact/hooks';
+import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { memo, useDeferredValue, useRowsToDraw, useStableHandler } from '../../lib/memo';
 import { pageStorage } from '../../lib/storage';
 import { useRovingFocus } from '../../lib/useRovingFocus';
@@ -18,6 +18,7 @@ import {
   applyView,
   groupByInitial,
   loadBookmarks,
+  restoreBookmarks,
   saveBookmarks,
   searchAbbreviations,
   summaryText,
@@ -37,6 +38,9 @@ export interface AbbreviationLookupProps {
 }
 
 const ALL_COLOR = '#3b82f6';
+
+/** How long "撤销" is offered after "清除全部". */
+export const UNDO_CLEAR_MS = 10_000;
 
 const categoryById = new Map(abbreviationCategories.map((category) => [category.id, category]));
 
@@ -244,6 +248,39 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
     changeBookmarks(toggleBookmark(bookmarks, abbreviation)),
   );
 
+  // "清除全部" takes every bookmark at one press; for a while they can come back.
+  const [cleared, setCleared] = useState<readonly string[] | null>(null);
+  const bookmarksButton = useRef<HTMLButtonElement>(null);
+  const clearButton = useRef<HTMLButtonElement>(null);
+  const undoButton = useRef<HTMLButtonElement>(null);
+  const refocusClear = useRef(false);
+  const clearAll = () => {
+    // Bookmarks cleared earlier and not yet restored stay restorable.
+    setCleared(restoreBookmarks(bookmarks, cleared ?? []));
+    changeBookmarks([]);
+  };
+  const undoClear = () => {
+    if (!cleared) return;
+    changeBookmarks(restoreBookmarks(bookmarks, cleared));
+    setCleared(null);
+    refocusClear.current = true;
+  };
+  useEffect(() => {
+    if (!cleared) return;
+    // The pressed button is gone; the keyboard goes on from its undo.
+    undoButton.current?.focus();
+    const timer = setTimeout(() => {
+      if (document.activeElement === undoButton.current) bookmarksButton.current?.focus();
+      setCleared(null);
+    }, UNDO_CLEAR_MS);
+    return () => clearTimeout(timer);
+  }, [cleared]);
+  useEffect(() => {
+    if (!refocusClear.current) return;
+    refocusClear.current = false;
+    clearButton.current?.focus();
+  });
+
   return (
     <div class="abbrev-lookup">
       <ToolStyle css={css} />
@@ -272,6 +309,7 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
         <CategoryFilter category={category} onChoose={setCategory} />
         <div class="quick-actions">
           <button
+            ref={bookmarksButton}
             type="button"
             class={bookmarksOnly ? 'action-btn active' : 'action-btn'}
             aria-pressed={bookmarksOnly}
@@ -281,7 +319,7 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
             我的收藏
           </button>
           {bookmarks.length > 0 && (
-            <button type="button" class="action-btn" onClick={() => changeBookmarks([])}>
+            <button ref={clearButton} type="button" class="action-btn" onClick={clearAll}>
               <BinIcon />
               清除全部
             </button>
@@ -299,6 +337,22 @@ export function AbbreviationLookup({ onCalculate }: AbbreviationLookupProps) {
             <WarningIcon />
             只看易错缩写
           </button>
+        </div>
+        {/* In the page from the start, so that what appears in it is read out. */}
+        <div class="bookmark-toast" role="status">
+          {cleared && (
+            <>
+              <span class="bookmark-toast__text">{`已清除${cleared.length}个收藏`}</span>
+              <button
+                ref={undoButton}
+                type="button"
+                class="bookmark-toast__undo"
+                onClick={undoClear}
+              >
+                撤销
+              </button>
+            </>
+          )}
         </div>
       </div>
 

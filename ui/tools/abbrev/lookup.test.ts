@@ -10,6 +10,7 @@ import {
   groupByInitial,
   loadBookmarks,
   parseBookmarks,
+  restoreBookmarks,
   saveBookmarks,
   searchAbbreviations,
   summaryText,
@@ -263,6 +264,20 @@ describe('bookmarks', () => {
   it('adds a bookmark at the end and removes it when toggled again', () => {
     expect(toggleBookmark(['TSH'], 'PR')).toEqual(['TSH', 'PR']);
     expect(toggleBookmark(['TSH', 'PR', 'CBC'], 'PR')).toEqual(['TSH', 'CBC']);
+  });
+
+  it.each<[string[], string[], string[]]>([
+    [[], ['TSH', 'CBC', 'PR'], ['TSH', 'CBC', 'PR']],
+    // Bookmarked after the clear: kept, behind the ones that come back.
+    [['NPO'], ['TSH', 'CBC'], ['TSH', 'CBC', 'NPO']],
+    // Bookmarked again after the clear: once, at its old place.
+    [
+      ['CBC', 'NPO'],
+      ['TSH', 'CBC'],
+      ['TSH', 'CBC', 'NPO'],
+    ],
+  ])('restores into %j the removed %j as %j', (current, removed, expected) => {
+    expect(restoreBookmarks(current, removed)).toEqual(expected);
   });
 
   it('writes the whole set and reads it back under its key', () => {

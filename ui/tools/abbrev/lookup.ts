@@ -175,6 +175,15 @@ export function saveBookmarks(storage: KeyValueStorage, bookmarks: readonly stri
   storage.setItem(BOOKMARKS_KEY, JSON.stringify(bookmarks));
 }
 
+/**
+ * The bookmarks once `removed` come back: they first, in their order, then
+ * those bookmarked since that are not among them.
+ */
+export const restoreBookmarks = (
+  current: readonly string[],
+  removed: readonly string[],
+): string[] => [...removed, ...current.filter((bookmark) => !removed.includes(bookmark))];
+
 /** Removes the abbreviation if bookmarked, else adds it at the end. */
 export const toggleBookmark = (bookmarks: readonly string[], abbreviation: string): string[] =>
   bookmarks.includes(abbreviation)

@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { Apache2Calculator, type Apache2CalculatorProps } from './Apache2Calculator';
 import type { Apache2Input } from './calculate';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const LABELS = {
   age: '年龄 (岁) *',
@@ -263,9 +264,87 @@ describe('Apache2Calculator result', () => {
     const { user } = setup({ initialInput: PATIENT, onResult });
     expect(onResult).toHaveBeenLastCalledWith(expect.objectContaining({ totalScore: 5 }));
     await user.click(screen.getByRole('button', { name: '复制结果' }));
-    expect(await navigator.clipboard.readText()).toBe(
-      'APACHE II 评分 5分（APS 2 + 年龄 3 + 慢性健康 0），预估住院死亡率 1-2%：MAP1 GCS1',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern(
+        'APACHE II 评分 5分（APS 2 + 年龄 3 + 慢性健康 0），预估住院死亡率 1-2%：MAP1 GCS1',
+      ),
     );
+  });
+});
+
+describe('Apache2Calculator units and chronic health, as they are read here', () => {
+  const group = (name: Field) =>
+    (screen.getByLabelText(LABELS[name]) as HTMLInputElement).closest('.input-group');
+  const CHRONIC_HINT =
+    '仅适用于入院前已有严重器官功能不全（如肝硬化、NYHA IV级心衰、严重慢阻肺、长期透析）或免疫抑制者；无此类病史请选“无慢性疾病”';
+
+  // Before: what the form showed; after: what it shows now.
+  it.each<[string, Partial<Record<Field, string>>, () => unknown, unknown, unknown]>([
+    [
+      'the creatinine hint',
+      {},
+      () => group('creatinine')?.querySelector('.field-hint')?.textContent,
+      undefined,
+      'μmol/L ÷ 88.4 = mg/dL',
+    ],
+    [
+      'the haematocrit hint',
+      {},
+      () => group('hematocrit')?.querySelector('.field-hint')?.textContent,
+      undefined,
+      '如0.42 L/L请填42',
+    ],
+    [
+      'the chronic-health hint',
+      {},
+      () =>
+        screen.getByRole('button', { name: '内科患者' }).closest('.input-group')?.lastElementChild
+          ?.textContent,
+      undefined,
+      CHRONIC_HINT,
+    ],
+    [
+      'a creatinine in μmol/L',
+      { creatinine: '98' },
+      () => group('creatinine')?.querySelector('button.unit-offer')?.textContent,
+      undefined,
+      '按μmol/L换算为 1.1 mg/dL',
+    ],
+    [
+      'a haematocrit as a fraction',
+      { hematocrit: '0.42' },
+      () => group('hematocrit')?.querySelector('button.unit-offer')?.textContent,
+      undefined,
+      '按L/L换算为 42%',
+    ],
+  ])('%s', async (_case, changes, read, _before, after) => {
+    const { enter } = setup({ initialInput: PATIENT });
+    for (const [name, text] of Object.entries(changes)) await enter(name as Field, text);
+    expect(read()).toBe(after);
+  });
+
+  it.each<[Field, string, string, string, string]>([
+    ['creatinine', '98', '肌酐需在0.1-15mg/dL之间', '按μmol/L换算为 1.1 mg/dL', '1.1'],
+    ['hematocrit', '0.42', '红细胞压积需在5-80%之间', '按L/L换算为 42%', '42'],
+  ])(
+    'a %s of %s keeps its message and withheld result until the offer is pressed',
+    async (name, text, message, offer, rewritten) => {
+      const { enter, field, user, result, messages, total } = setup({ initialInput: PATIENT });
+      await enter(name, text);
+      expect(messages()).toEqual([message]);
+      expect(result()).toBeNull();
+      await user.click(screen.getByRole('button', { name: offer }));
+      expect(field(name).value).toBe(rewritten);
+      expect(messages()).toEqual([]);
+      expect(total()).toBe('5');
+    },
+  );
+
+  it('offers nothing for a value out of range that is no usual one in the other unit', async () => {
+    const { enter } = setup({ initialInput: PATIENT });
+    await enter('creatinine', '16');
+    await enter('hematocrit', '4');
+    expect(screen.queryByRole('button', { name: /^按/ })).toBeNull();
   });
 });
 

@@ -1,6 +1,12 @@
 import type { ComponentChildren } from 'preact';
 import { useMemo, useState } from 'preact/hooks';
-import { numberFields, rangeBetween, type FieldTexts } from '../../lib/fields';
+import {
+  CREATININE_IN_MICROMOL,
+  numberFields,
+  rangeBetween,
+  unitRule,
+  type FieldTexts,
+} from '../../lib/fields';
 import { formatNumber } from '../../lib/format';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
@@ -160,6 +166,7 @@ const FIELDS = numberFields({
   creatinine: {
     label: '肌酐 (mg/dL) *',
     placeholder: '0.6-1.2',
+    hint: unitRule(CREATININE_IN_MICROMOL),
     step: 0.1,
     range: rangeBetween({
       name: '肌酐',
@@ -168,10 +175,12 @@ const FIELDS = numberFields({
       unit: 'mg/dL',
       check: 'withholding',
     }),
+    otherUnit: CREATININE_IN_MICROMOL,
   },
   hematocrit: {
     label: '红细胞压积 (%) *',
     placeholder: '36-46',
+    hint: '如0.42 L/L请填42',
     step: 1,
     range: rangeBetween({
       name: '红细胞压积',
@@ -180,6 +189,14 @@ const FIELDS = numberFields({
       unit: '%',
       check: 'withholding',
     }),
+    // Laboratories here often report the haematocrit as a fraction (0.42 L/L).
+    otherUnit: {
+      name: 'L/L',
+      fieldUnit: '%',
+      perFieldUnit: 0.01,
+      usual: { atLeast: 0.1, atMost: 0.7 },
+      decimals: 2,
+    },
   },
   wbc: {
     label: '白细胞 (×10³/mm³) *',
@@ -206,6 +223,13 @@ const FIELDS = numberFields({
 
 type Texts = FieldTexts<typeof FIELDS>;
 type Field = keyof typeof FIELDS;
+
+// The 5 chronic-health points are for a patient with severe organ insufficiency
+// or immunosuppression before admission, not for every surgical or medical one.
+const NO_CHRONIC_DISEASE = CHRONIC_HEALTH[0] satisfies { readonly value: 'none' };
+const CHRONIC_HEALTH_HINT =
+  '仅适用于入院前已有严重器官功能不全（如肝硬化、NYHA IV级心衰、严重慢阻肺、长期透析）或免疫抑制者；' +
+  `无此类病史请选“${NO_CHRONIC_DISEASE.label}”`;
 
 const NO_VALUE = '—';
 const orNoValue = (text: string) => text || NO_VALUE;
@@ -285,7 +309,9 @@ export function Apache2Calculator({ initialInput, onResult }: Apache2CalculatorP
             options={CHRONIC_HEALTH}
             value={chronicHealth}
             onChange={setChronicHealth}
-          />
+          >
+            <span class="field-hint">{CHRONIC_HEALTH_HINT}</span>
+          </ChoiceField>
         </>,
       )}
       {section(

@@ -2,6 +2,7 @@ import { render, screen, waitFor } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { BmiCalculator, type BmiCalculatorProps } from './BmiCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const HEIGHT_MESSAGE = '身高需在50-250cm之间';
 const WEIGHT_MESSAGE = '体重需在10-300kg之间';
@@ -182,8 +183,8 @@ describe('BmiCalculator chart note', () => {
     const { enter, user } = setup();
     await enter('170.0', '65');
     await user.click(screen.getByRole('button', { name: '复制结果' }));
-    expect(await navigator.clipboard.readText()).toBe(
-      'BMI 22.5 kg/m²（正常），身高170 cm，体重65 kg',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern('BMI 22.5 kg/m²（正常），身高170 cm，体重65 kg'),
     );
   });
 });

@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import type { BradenInput, BradenResult } from './calculate';
 import { BradenCalculator, type BradenCalculatorProps } from './BradenCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 type Key = keyof BradenInput;
 
@@ -202,8 +203,8 @@ describe('BradenCalculator chart note', () => {
     await choose({ perception: 3, moisture: 2, activity: 2, nutrition: 2, friction: 2 });
     await user.click(screen.getByRole('button', { name: '复制结果' }));
     expect(await screen.findByRole('button', { name: '已复制' })).toBeInTheDocument();
-    expect(await navigator.clipboard.readText()).toBe(
-      'Braden压疮评估 15分（低危）：感知3 潮湿2 活动2 移动4 营养2 摩擦/剪切2',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern('Braden压疮评估 15分（低危）：感知3 潮湿2 活动2 移动4 营养2 摩擦/剪切2'),
     );
   });
 });

@@ -2,6 +2,7 @@ import { render, screen, waitFor } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { Cha2ds2VascCalculator, type Cha2ds2VascCalculatorProps } from './Cha2ds2VascCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const ROWS = [
   ['充血性心力衰竭 (CHF)', '+1'],
@@ -257,8 +258,10 @@ describe('Cha2ds2VascCalculator chart note', () => {
     await clickAll(['高血压 (HTN)', '65-74岁', '女性']);
     await user.click(screen.getByRole('button', { name: '复制结果' }));
     expect(await screen.findByRole('button', { name: '已复制' })).toBeInTheDocument();
-    expect(await navigator.clipboard.readText()).toBe(
-      'CHA₂DS₂-VASc评分 3分（中危），年卒中风险3.2%：高血压 (HTN)、年龄65-74岁、女性',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern(
+        'CHA₂DS₂-VASc评分 3分（中危），年卒中风险3.2%：高血压 (HTN)、年龄65-74岁、女性',
+      ),
     );
   });
 });

@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import type { ChildPughResult } from './calculate';
 import { ChildPughCalculator, type ChildPughCalculatorProps } from './ChildPughCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const BILIRUBIN = '总胆红素 (μmol/L)';
 const ALBUMIN = '白蛋白 (g/L)';
@@ -176,6 +177,17 @@ describe('ChildPughCalculator unit warnings', () => {
   );
 });
 
+describe('ChildPughCalculator prothrombin item', () => {
+  // Before: what the form showed; after: what it shows now.
+  it.each<[string, string | undefined, string]>([
+    ['the hint', undefined, '填写较正常对照延长的秒数（患者PT − 对照PT），不是PT测定值本身'],
+  ])('%s', (_case, _before, after) => {
+    const { field } = setup();
+    expect(field(PT)).toHaveAccessibleDescription(after);
+    expect(field(PT).parentElement?.querySelector('.field-hint')).toHaveTextContent(after);
+  });
+});
+
 describe('ChildPughCalculator initial input and result callback', () => {
   it('starts from the given values in shortest form and reports each new result', async () => {
     const onResult = vi.fn<(result: ChildPughResult) => void>();
@@ -205,8 +217,10 @@ describe('ChildPughCalculator chart note', () => {
     await enter('45', '30', '3');
     await user.click(within(row('腹水')).getByRole('button', { name: '轻度 (+2)' }));
     await user.click(screen.getByRole('button', { name: '复制结果' }));
-    expect(await navigator.clipboard.readText()).toBe(
-      'Child-Pugh分级 B级（8分）：总胆红素45 μmol/L 2分，白蛋白30 g/L 2分，凝血酶原时间延长3秒 1分，腹水轻度 2分，肝性脑病无 1分',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern(
+        'Child-Pugh分级 B级（8分）：总胆红素45 μmol/L 2分，白蛋白30 g/L 2分，凝血酶原时间延长3秒 1分，腹水轻度 2分，肝性脑病无 1分',
+      ),
     );
   });
 });

@@ -51,6 +51,8 @@ const FIELDS = numberFields({
   pt: {
     label: '凝血酶原时间延长 (秒)',
     placeholder: '<4, 4-6, >6',
+    // The item is the prolongation: a PT itself (13 s) would score 3 points.
+    hint: '填写较正常对照延长的秒数（患者PT − 对照PT），不是PT测定值本身',
     step: 0.1,
     range: SCORED_FROM_ZERO,
   },

@@ -3,6 +3,8 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { CountdownTimer } from './CountdownTimer';
 
+// The start time is the zh-CN 24-hour clock whatever the system locale: under
+// an English one (this process's, often) the engine would write "2:05:09 PM".
 const OPENED_AT = new Date(2026, 11, 15, 14, 5, 9);
 const PRESET_NAMES = [
   '输血（红细胞）',
@@ -96,7 +98,7 @@ describe('presets', () => {
     expect(button('暂停')).toHaveClass('action-btn', 'pause');
     expect(button('停止')).toHaveClass('action-btn', 'stop');
     expect(button('继续')).toBeNull();
-    expect(find('.start-time')?.textContent).toBe(`开始时间: ${OPENED_AT.toLocaleTimeString()}`);
+    expect(find('.start-time')?.textContent).toBe('开始时间: 14:05:09');
 
     elapse(999);
     expect(shownTime()).toBe('15:00');
@@ -114,8 +116,7 @@ describe('presets', () => {
     await clickPreset('开始输注');
     expect(shownTime()).toBe('30:00');
     expect(find('.task-name')?.textContent).toBe('开始输注');
-    const restartedAt = new Date(OPENED_AT.getTime() + 30_500);
-    expect(find('.start-time')?.textContent).toBe(`开始时间: ${restartedAt.toLocaleTimeString()}`);
+    expect(find('.start-time')?.textContent).toBe('开始时间: 14:05:39');
     // The new countdown's first step is a full second after its start.
     elapse(999);
     expect(shownTime()).toBe('30:00');

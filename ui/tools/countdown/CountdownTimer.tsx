@@ -1,4 +1,5 @@
 import { useLayoutEffect, useReducer, useState } from 'preact/hooks';
+import { localTimeText } from '../../lib/calendarDate';
 import { useAnnouncement } from '../../styles/Announcer';
 import { ToolStyle } from '../../styles/ToolStyle';
 import css from './countdown.css?inline';
@@ -7,7 +8,6 @@ import {
   countdownReducer,
   elapsedPercent,
   formatRemaining,
-  formatStartTime,
   initialCountdown,
   isActive,
   TICK_MS,
@@ -159,7 +159,7 @@ function CountdownPanel({
           停止
         </button>
       </div>
-      <div class="start-time">开始时间: {formatStartTime(countdown.startedAt)}</div>
+      <div class="start-time">开始时间: {localTimeText(countdown.startedAt)}</div>
     </div>
   );
 }

@@ -131,8 +131,3 @@ export function elapsedPercent(total: number, remaining: number): number {
   if (total <= 0) return 0;
   return Math.min(100, Math.max(0, ((total - remaining) / total) * 100));
 }
-
-/** The time of day with seconds, by the locale rules of the page's engine (zh-CN: 14:05:09). */
-export function formatStartTime(startedAt: Date): string {
-  return startedAt.toLocaleTimeString();
-}

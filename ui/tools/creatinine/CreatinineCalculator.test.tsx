@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import type { CreatinineResult } from './calculate';
 import { CreatinineCalculator, type CreatinineCalculatorProps } from './CreatinineCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const AGE_MESSAGE = '年龄需在18-120岁之间';
 const WEIGHT_MESSAGE = '体重需在20-300kg之间';
@@ -219,8 +220,10 @@ describe('CreatinineCalculator creatinine unit', () => {
 
 describe('CreatinineCalculator unit warning', () => {
   const WARNING = '数值超出常见范围，请确认单位';
+  /** The warning, under the field or, where it offers the other unit, in the box above the result. */
   const warning = (root: HTMLElement) =>
-    root.querySelector('.input-field--warning .input-field__warning')?.textContent;
+    root.querySelector('.input-field--warning .input-field__warning, .creatinine-unit-check__text')
+      ?.textContent;
 
   it.each([
     // unit, typed value, warned, clearance still shown
@@ -246,6 +249,80 @@ describe('CreatinineCalculator unit warning', () => {
     expect(warning(root)).toBe(WARNING);
     await choose('血肌酐单位', 'μmol/L');
     expect(warning(root)).toBeUndefined();
+  });
+});
+
+describe('CreatinineCalculator offer of μmol/L', () => {
+  const box = (root: HTMLElement) => root.querySelector('.creatinine-unit-check');
+  const switchUnit = () => screen.queryByRole('button', { name: '按μmol/L计算' });
+
+  // Before: what the form showed for 98 typed under mg/dL; after: what it shows now.
+  it.each<[string, (root: HTMLElement) => unknown, unknown, unknown]>([
+    [
+      'the warning under the field',
+      (root) => root.querySelector('.input-field__warning')?.textContent,
+      '数值超出常见范围，请确认单位',
+      undefined,
+    ],
+    [
+      'the warning above the result',
+      (root) => box(root)?.querySelector('.creatinine-unit-check__text')?.textContent,
+      undefined,
+      '数值超出常见范围，请确认单位',
+    ],
+    ['the unit switch', () => switchUnit()?.textContent, undefined, '按μmol/L计算'],
+    [
+      'what follows the box',
+      (root) => box(root)?.nextElementSibling?.className,
+      undefined,
+      'creatinine-result',
+    ],
+  ])('%s', async (_case, read, _before, after) => {
+    const { root, fill } = setup();
+    await fill('65', '70', '98');
+    expect(read(root)).toBe(after);
+  });
+
+  it('keeps the result and the field’s amber look, and describes the field by the box', async () => {
+    const { root, fill, field, value } = setup();
+    await fill('65', '70', '98');
+    expect(value()).toBe('0.7');
+    expect(field('血肌酐').closest('.input-field')).toHaveClass('input-field--warning');
+    expect(field('血肌酐')).toHaveAccessibleDescription('数值超出常见范围，请确认单位');
+    expect(box(root)).toHaveTextContent(/^数值超出常见范围，请确认单位按μmol\/L计算$/);
+  });
+
+  it('switches the unit and keeps the number: 98 μmol/L is read', async () => {
+    const { root, user, fill, field, active, value, formula } = setup();
+    await fill('65', '70', '98');
+    await user.click(switchUnit()!);
+    expect(active('血肌酐单位')).toBe('μmol/L');
+    expect(field('血肌酐').value).toBe('98');
+    expect(value()).toBe('65.7');
+    expect(formula()).toBe('Ccr = [(140-65) × 体重 70kg] / (72 × SCr 1.11mg/dL)');
+    expect(box(root)).toBeNull();
+    expect(field('血肌酐')).toHaveFocus();
+  });
+
+  it.each([
+    // unit, typed value: a warning that offers no other unit stays under the field
+    ['mg/dL', '0.1'],
+    ['μmol/L', '0.9'],
+  ])('offers no switch for %s %s', async (unit, text) => {
+    const { root, choose, fill } = setup();
+    await choose('血肌酐单位', unit);
+    await fill('65', '70', text);
+    expect(root.querySelector('.input-field__warning')).not.toBeNull();
+    expect(box(root)).toBeNull();
+    expect(switchUnit()).toBeNull();
+  });
+
+  it('shows the box before the other fields are filled', async () => {
+    const { root, enter, result } = setup();
+    await enter('血肌酐', '98');
+    expect(result()).toBeNull();
+    expect(switchUnit()).not.toBeNull();
+    expect(box(root)?.nextElementSibling).toBeNull();
   });
 });
 
@@ -428,8 +505,10 @@ describe('CreatinineCalculator chart note', () => {
     await fill('65', '70', '80');
     await choose('血肌酐单位', 'μmol/L');
     await user.click(screen.getByRole('button', { name: '复制结果' }));
-    expect(await navigator.clipboard.readText()).toBe(
-      '肌酐清除率 81 mL/min（G2: 肾功能轻度下降）：男性，65岁，体重70 kg，血肌酐80 μmol/L（0.9 mg/dL）（Cockcroft-Gault）',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern(
+        '肌酐清除率 81 mL/min（G2: 肾功能轻度下降）：男性，65岁，体重70 kg，血肌酐80 μmol/L（0.9 mg/dL）（Cockcroft-Gault）',
+      ),
     );
   });
 });

@@ -1,11 +1,14 @@
 import { useMemo, useState } from 'preact/hooks';
 import {
+  CREATININE_IN_MICROMOL,
   numberFields,
   rangeBetween,
+  unitOffer,
   unusualValueWarning,
-  type ValueBounds,
+  type FieldDescription,
 } from '../../lib/fields';
 import { formatNumber } from '../../lib/format';
+import { useFieldDoubt } from '../../lib/formDoubt';
 import { useNumberFields } from '../../lib/useNumberFields';
 import { useResult } from '../../lib/useResult';
 import { ChartNote } from '../../styles/ChartNote';
@@ -94,12 +97,17 @@ const HEIGHT_FIELD = numberFields({
  * Where a serum creatinine commonly lies in each unit (1 mg/dL = 88.4 μmol/L).
  * Laboratories here report μmol/L while the form opens on mg/dL, so a value
  * outside it most often stands in the other unit: 90 typed as mg/dL would
- * give a clearance near 1 mL/min.
+ * give a clearance near 1 mL/min. Such a value is offered in μmol/L.
  */
-const USUAL_CREATININE: Readonly<Record<CreatinineUnit, ValueBounds>> = {
-  'mg/dL': { atLeast: 0.2, atMost: 20 },
-  'μmol/L': { atLeast: 20, atMost: 1800 },
+const CREATININE_IN: Readonly<
+  Record<CreatinineUnit, Pick<FieldDescription, 'usual' | 'otherUnit'>>
+> = {
+  'mg/dL': { usual: { atLeast: 0.2, atMost: 20 }, otherUnit: CREATININE_IN_MICROMOL },
+  'μmol/L': { usual: CREATININE_IN_MICROMOL.usual },
 };
+
+/** The warning while it offers the other unit, in a box above the result rather than under the field. */
+const UNIT_CHECK_ID = 'creatinine-unit-check';
 
 /** The weight field in ideal-weight mode, where the measured weight is kept only for reference. */
 const REFERENCE_WEIGHT = { label: '实际体重(参考)', placeholder: '用于参考，实际使用IBW' };
@@ -128,12 +136,14 @@ const CREATININE_UNITS = [
 
 export function CreatinineCalculator({ initialInput, onResult }: CreatinineCalculatorProps) {
   const measures = useNumberFields(FIELDS, { idPrefix: 'creatinine-', given: initialInput });
+  const [gender, setGender] = useState<Gender>(initialInput?.gender ?? 'male');
+  const [weightType, setWeightType] = useState<WeightType>(initialInput?.weightType ?? 'actual');
+  // The height is asked for, and drawn, only for the ideal weight.
   const heightField = useNumberFields(HEIGHT_FIELD, {
     idPrefix: 'creatinine-',
     given: initialInput,
+    shown: weightType === 'ideal',
   });
-  const [gender, setGender] = useState<Gender>(initialInput?.gender ?? 'male');
-  const [weightType, setWeightType] = useState<WeightType>(initialInput?.weightType ?? 'actual');
   const [unit, setUnit] = useState<CreatinineUnit>(initialInput?.serumCreatinineUnit ?? 'mg/dL');
   const ideal = weightType === 'ideal';
 
@@ -147,7 +157,10 @@ export function CreatinineCalculator({ initialInput, onResult }: CreatinineCalcu
       : undefined);
   const creatinineWarning = creatinineError
     ? undefined
-    : unusualValueWarning(USUAL_CREATININE[unit], creatinine);
+    : unusualValueWarning(CREATININE_IN[unit].usual, creatinine);
+  // The switch keeps the typed number and reads it in the other unit.
+  const offer = creatinineWarning && unitOffer(CREATININE_IN[unit], creatinine);
+  const switchTo = offer && CREATININE_UNITS.find((option) => option.value === offer.unit)?.value;
   // The ideal weight has no lower limit: a woman of 102.2 cm or less gets 0 kg
   // or below, and so a clearance of 0 or below that means nothing.
   const height = heightField.values.height;
@@ -156,6 +169,8 @@ export function CreatinineCalculator({ initialInput, onResult }: CreatinineCalcu
     : (heightField.messages.height ??
       (height !== undefined && idealBodyWeight(height, gender) <= 0 ? HEIGHT_TOO_LOW : undefined));
 
+  // The form's own checks beside its fields' readings: the copy button waits for them too.
+  useFieldDoubt(Boolean(creatinineError ?? creatinineWarning ?? heightError));
   const measured = measures.input;
   const heightInput = heightField.input;
   const input = useMemo<CreatinineInput | undefined>(() => {
@@ -166,6 +181,7 @@ export function CreatinineCalculator({ initialInput, onResult }: CreatinineCalcu
     return { ...common, height: heightInput.height };
   }, [measured, heightInput, creatinineError, heightError, gender, unit, weightType]);
   const result = useResult(input, calculateCreatinineClearance, onResult);
+  const creatinineField = measures.field('serumCreatinine');
 
   return (
     <div class="creatinine-calculator">
@@ -203,9 +219,10 @@ export function CreatinineCalculator({ initialInput, onResult }: CreatinineCalcu
         />
       </div>
       <NumberInputGroup
-        {...measures.field('serumCreatinine')}
+        {...creatinineField}
         error={creatinineError}
-        warning={creatinineWarning}
+        warning={switchTo ? undefined : creatinineWarning}
+        warningShownIn={switchTo ? UNIT_CHECK_ID : undefined}
         look="field"
         required
       />
@@ -216,6 +233,24 @@ export function CreatinineCalculator({ initialInput, onResult }: CreatinineCalcu
         value={unit}
         onChange={setUnit}
       />
+      {switchTo && (
+        <div class="creatinine-unit-check">
+          <span id={UNIT_CHECK_ID} class="creatinine-unit-check__text">
+            {creatinineWarning}
+          </span>
+          <button
+            type="button"
+            class="creatinine-unit-check__switch"
+            onClick={() => {
+              setUnit(switchTo);
+              // The box goes with the switch; the person goes on in the field.
+              document.getElementById(creatinineField.id)?.focus();
+            }}
+          >
+            按{switchTo}计算
+          </button>
+        </div>
+      )}
       {input && result && <ResultSection input={input} result={result} />}
     </div>
   );

@@ -13,4 +13,5 @@ export const creatinineEvidence: ToolEvidence = {
     '分期依据：KDIGO的G1–G5分期针对按1.73 m²体表面积标化的GFR，且异常需持续3个月以上；本工具把单次、未标化的Cockcroft-Gault肌酐清除率（mL/min）直接套用该分期，仅供参考。',
     '体重：原公式使用实际体重；选“理想体重(IBW)”时本工具改用Devine公式（男50 kg、女45.5 kg，身高超过152.4 cm后每2.54 cm加2.3 kg），即使理想体重高于实际体重也照用，身高低于152.4 cm时也不设下限。',
   ],
+  departsFrom: 'standard',
 };

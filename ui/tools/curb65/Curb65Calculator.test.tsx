@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import type { Curb65Result } from './calculate';
 import { Curb65Calculator, type Curb65CalculatorProps } from './Curb65Calculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const FIELD_NAMES = {
   bun: 'U - Urea（血尿素氮，mmol/L）',
@@ -295,8 +296,10 @@ describe('Curb65Calculator chart note', () => {
     await enterAll({ ...WELL, bun: '8.2', age: '64.9' });
     await user.click(screen.getByRole('button', { name: '复制结果' }));
     expect(await screen.findByRole('button', { name: '已复制' })).toBeInTheDocument();
-    expect(await navigator.clipboard.readText()).toBe(
-      'CURB-65评分 1分（低危），30天死亡率0.6-2.7%：尿素>7mmol/L；尿素8.2mmol/L，呼吸18次/分，血压120/80mmHg，年龄64岁',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern(
+        'CURB-65评分 1分（低危），30天死亡率0.6-2.7%：尿素>7mmol/L；尿素8.2mmol/L，呼吸18次/分，血压120/80mmHg，年龄64岁',
+      ),
     );
   });
 });

@@ -2,6 +2,7 @@ import { render, screen, waitFor, within } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { DaysCalculator, type DaysCalculatorProps } from './DaysCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 function setup(props: DaysCalculatorProps = {}) {
   const user = userEvent.setup();
@@ -161,8 +162,8 @@ describe('DaysCalculator chart note', () => {
     await enter(discharge, '2024-01-02');
     await choose('不含首尾日');
     await user.click(screen.getByRole('button', { name: '复制结果' }));
-    expect(await navigator.clipboard.readText()).toBe(
-      '住院天数 2天（不含首尾日）：2023-12-30入院，2024-01-02出院',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern('住院天数 2天（不含首尾日）：2023-12-30入院，2024-01-02出院'),
     );
   });
 });

@@ -30,7 +30,8 @@ export interface CountingRule {
 export const COUNTING_RULES = [
   { key: 'include_both', name: '包含首尾日', offset: 1 },
   { key: 'exclude_both', name: '不含首尾日', offset: -1 },
-  // The count health-insurance reimbursement uses.
+  // The plain difference, as the insurance settlement list counts a stay over
+  // several days; it counts a same-day stay as 1 day (see the tool's evidence).
   { key: 'pure', name: '纯住院天数', offset: 0 },
 ] as const satisfies readonly CountingRule[];
 

@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import type { DripResult } from './calculate';
 import { DripCalculator, type DripCalculatorProps } from './DripCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const VOLUME_MESSAGE = '输液量需大于0';
 
@@ -274,8 +275,8 @@ describe('DripCalculator chart note', () => {
     await enter(volume(), '500');
     await enter(duration(), '240');
     await user.click(screen.getByRole('button', { name: '复制结果' }));
-    expect(await navigator.clipboard.readText()).toBe(
-      'IV滴速 41.7 滴/分钟：输液量500 mL，输液时长240分钟，滴系数20滴/mL',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern('IV滴速 41.7 滴/分钟：输液量500 mL，输液时长240分钟，滴系数20滴/mL'),
     );
   });
 });

@@ -2,6 +2,7 @@ import { render, screen, waitFor, within } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { GcsCalculator, type GcsCalculatorProps } from './GcsCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const CAPTIONS = ['眼睁开 (E)', '言语反应 (V)', '运动反应 (M)'] as const;
 type Caption = (typeof CAPTIONS)[number];
@@ -213,6 +214,8 @@ describe('GcsCalculator chart note', () => {
     await choose(3, 4, 5);
     await user.click(screen.getByRole('button', { name: '复制结果' }));
     expect(await screen.findByRole('button', { name: '已复制' })).toBeInTheDocument();
-    expect(await navigator.clipboard.readText()).toBe('GCS 12分（中等昏迷）：E3 V4 M5');
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern('GCS 12分（中等昏迷）：E3 V4 M5'),
+    );
   });
 });

@@ -2,6 +2,7 @@ import { render, screen, waitFor } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { HasBledCalculator, type HasBledCalculatorProps } from './HasBledCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const ROW_TEXTS = [
   'H - 高血压（收缩压>160mmHg或控制不佳）(+1)',
@@ -19,15 +20,14 @@ const [HYPERTENSION, RENAL, LIVER, STROKE, , , ELDERLY, DRUGS, ALCOHOL] = ROW_TE
 const LOW = [
   '低出血风险',
   'score-result__level result-risk risk-low severity-normal',
-  '约1-2%',
   '可常规抗凝治疗',
 ];
 const HIGH = [
   '高出血风险',
   'score-result__level result-risk risk-high severity-severe',
-  '约4-6%',
   'HAS-BLED≥3分提示高出血风险，需加强监测和随访',
 ];
+const HIGH_CLASS_RATES = '3分约3.7%；4分约8.7%；≥5分约12.5%（≥6分原文数据不足）';
 
 function setup(props: HasBledCalculatorProps = {}) {
   const user = userEvent.setup();
@@ -38,14 +38,18 @@ function setup(props: HasBledCalculatorProps = {}) {
   const level = () => [
     result().querySelector('.score-result__level')?.textContent,
     result().querySelector('.score-result__level')?.className,
-    result().querySelector('.score-result__fact-value')?.textContent,
     result().querySelector('.score-result__advice-text')?.textContent,
   ];
+  /** The rate box: its caption, the rate of the score and the line under it. */
+  const rate = () =>
+    ['caption', 'value', 'detail'].map(
+      (part) => result().querySelector(`.result-info .score-result__fact-${part}`)?.textContent,
+    );
   const box = (text: string) => screen.getByRole('checkbox', { name: text });
   const clickAll = async (texts: string[]) => {
     for (const text of texts) await user.click(screen.getByText(text));
   };
-  return { ...view, user, root, result, score, level, box, clickAll };
+  return { ...view, user, root, result, score, level, rate, box, clickAll };
 }
 
 describe('HasBledCalculator first display', () => {
@@ -101,6 +105,25 @@ describe('HasBledCalculator result after ticking', () => {
     await user.click(screen.getByText(STROKE));
     expect(score()).toBe('2');
     expect(level()).toEqual(LOW);
+  });
+});
+
+// The high class once showed one rate, "约4-6%", whatever the score; now the
+// box gives the rate of the score ticked, and the high class lists them all under it.
+describe('HasBledCalculator rate box: before → after', () => {
+  it.each<[number, string, string, string | undefined]>([
+    [0, '约1-2%', '约1-2%', undefined],
+    [2, '约1-2%', '约1-2%', undefined],
+    [3, '约4-6%', '约3.7%', HIGH_CLASS_RATES],
+    [4, '约4-6%', '约8.7%', HIGH_CLASS_RATES],
+    [5, '约4-6%', '约12.5%', HIGH_CLASS_RATES],
+    [6, '约4-6%', '约12.5%（≥6分原文数据不足）', HIGH_CLASS_RATES],
+    [9, '约4-6%', '约12.5%（≥6分原文数据不足）', HIGH_CLASS_RATES],
+  ])('%i points: %s → %s', async (points, _before, after, detail) => {
+    const { clickAll, score, rate } = setup();
+    await clickAll(ROW_TEXTS.slice(0, points));
+    expect(score()).toBe(String(points));
+    expect(rate()).toEqual(['大出血年发生率', after, detail]);
   });
 });
 
@@ -183,8 +206,10 @@ describe('HasBledCalculator chart note', () => {
     await clickAll([HYPERTENSION, ELDERLY, ALCOHOL]);
     await user.click(screen.getByRole('button', { name: '复制结果' }));
     expect(await screen.findByRole('button', { name: '已复制' })).toBeInTheDocument();
-    expect(await navigator.clipboard.readText()).toBe(
-      'HAS-BLED评分 3分（高出血风险），大出血年发生率约4-6%：H 高血压、E 年龄≥65岁、D 饮酒',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern(
+        'HAS-BLED评分 3分（高出血风险），大出血年发生率约3.7%：H 高血压、E 年龄≥65岁、D 饮酒',
+      ),
     );
   });
 });

@@ -35,6 +35,7 @@ export function HasBledCalculator({ initialInput, onResult }: HasBledCalculatorP
     Object.fromEntries(HAS_BLED_ITEMS.map(({ key }) => [key, initialInput?.[key] === true])),
   );
   const result = useResult(checked, calculateHasBled, onResult);
+  const band = result && bandOf(HAS_BLED_LEVELS, result.score);
 
   return (
     <div class="hasbled-calculator">
@@ -51,7 +52,7 @@ export function HasBledCalculator({ initialInput, onResult }: HasBledCalculatorP
           </div>
         ))}
       </div>
-      {result && (
+      {result && band && (
         <ScoreResult
           look="card"
           names={RESULT_NAMES}
@@ -59,10 +60,17 @@ export function HasBledCalculator({ initialInput, onResult }: HasBledCalculatorP
           suffix={`/ ${MAX_SCORE}`}
           level={{
             text: result.riskText,
-            severity: bandOf(HAS_BLED_LEVELS, result.score).severity,
+            severity: band.severity,
             class: `result-risk risk-${result.riskLevel}`,
           }}
-          facts={[{ caption: '大出血年发生率', value: result.bleedingRate, class: 'result-info' }]}
+          facts={[
+            {
+              caption: '大出血年发生率',
+              value: result.bleedingRate,
+              detail: band.rates,
+              class: 'result-info',
+            },
+          ]}
           advice={{ caption: '临床建议', text: result.recommendation }}
           footer={<p class="result-note">高出血风险≠高卒中风险，需与CHA₂DS₂-VASc联合评估</p>}
           reference={`参考：${result.reference}`}

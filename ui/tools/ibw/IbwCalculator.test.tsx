@@ -2,6 +2,7 @@ import { render, screen, waitFor, within } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { IbwCalculator, type IbwCalculatorProps } from './IbwCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 function setup(props: IbwCalculatorProps = {}) {
   const user = userEvent.setup();
@@ -191,8 +192,10 @@ describe('IbwCalculator chart note', () => {
     await fill('160', '80');
     await calculate();
     await user.click(screen.getByRole('button', { name: '复制结果' }));
-    expect(await navigator.clipboard.readText()).toBe(
-      '理想体重 52.4 kg（Devine公式），调整体重 63.4 kg，BMI 31.2 kg/m²（肥胖）：女性，身高160 cm，体重80 kg',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern(
+        '理想体重 52.4 kg（Devine公式），调整体重 63.4 kg，BMI 31.2 kg/m²（肥胖）：女性，身高160 cm，体重80 kg',
+      ),
     );
   });
 });

@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import type { MewsResult } from './calculate';
 import { MewsCalculator, type MewsCalculatorProps } from './MewsCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const FIELDS = {
   systolicBP: ['收缩压（mmHg）', '<70: +3, 71-80: +2, 81-100/≥200: +1, 101-199: 0'],
@@ -19,7 +20,7 @@ const CALM: Record<Field, string> = {
   respiratoryRate: '12',
   temperature: '37',
 };
-const AVPU = ['A 清醒', 'V 语言', 'P 疼痛', 'U 无反应'];
+const AVPU = ['A 清醒', 'V 对声音有反应', 'P 对疼痛有反应', 'U 无反应'];
 
 function setup(props: MewsCalculatorProps = {}) {
   const user = userEvent.setup();
@@ -92,12 +93,12 @@ describe('MewsCalculator result', () => {
   });
 
   it.each<[string, Texts, string, string, string, string]>([
-    ['pain only: still normal', {}, 'P 疼痛', '2', '正常', 'normal'],
+    ['pain only: still normal', {}, 'P 对疼痛有反应', '2', '正常', 'normal'],
     ['unresponsive: caution', {}, 'U 无反应', '3', '警惕', 'mild'],
     [
       'voice and a low pressure and breathing 21',
       { systolicBP: '75', respiratoryRate: '21' },
-      'V 语言',
+      'V 对声音有反应',
       '5',
       '危险',
       'moderate',
@@ -155,6 +156,18 @@ describe('MewsCalculator result', () => {
 });
 
 describe('MewsCalculator AVPU row', () => {
+  // "V 语言" and "P 疼痛" read as speech and pain; the levels are responses to voice and to pain.
+  it.each([
+    ['V 语言', 'V 对声音有反应', '1'],
+    ['P 疼痛', 'P 对疼痛有反应', '2'],
+  ])('%s → %s, still %s points', async (before, after, points) => {
+    const { enter, user, avpu, score } = setup();
+    await enter(CALM);
+    expect(screen.queryByRole('button', { name: before })).toBeNull();
+    await user.click(avpu(after));
+    expect(score()).toBe(points);
+  });
+
   it('marks exactly the chosen button and rescores at each choice', async () => {
     const { enter, user, avpu, root, score } = setup();
     await enter(CALM);
@@ -167,9 +180,9 @@ describe('MewsCalculator AVPU row', () => {
 
   it('keeps its choice while the result is absent', async () => {
     const { enter, user, avpu, score } = setup();
-    await user.click(avpu('V 语言'));
+    await user.click(avpu('V 对声音有反应'));
     await enter(CALM);
-    expect(avpu('V 语言')).toHaveClass('active');
+    expect(avpu('V 对声音有反应')).toHaveClass('active');
     expect(score()).toBe('1');
   });
 });
@@ -193,7 +206,7 @@ describe('MewsCalculator initial input and result callback', () => {
       '18',
       '36.5',
     ]);
-    expect(avpu('P 疼痛')).toHaveClass('active');
+    expect(avpu('P 对疼痛有反应')).toHaveClass('active');
     expect(score()).toBe('6');
     expect(onResult).toHaveBeenCalledTimes(1);
     expect(onResult).toHaveBeenLastCalledWith({
@@ -227,11 +240,13 @@ describe('MewsCalculator chart note', () => {
   it('copies the score, level and each sign with the points it adds', async () => {
     const { enter, user, avpu } = setup();
     await enter({ ...CALM, systolicBP: '95', heartRate: '115' });
-    await user.click(avpu('V 语言'));
+    await user.click(avpu('V 对声音有反应'));
     await user.click(screen.getByRole('button', { name: '复制结果' }));
     expect(await screen.findByRole('button', { name: '已复制' })).toBeInTheDocument();
-    expect(await navigator.clipboard.readText()).toBe(
-      'MEWS评分 4分（警惕）：收缩压95mmHg (+1)、心率115次/分 (+2)、呼吸12次/分、体温37°C、意识V (+1)',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern(
+        'MEWS评分 4分（警惕）：收缩压95mmHg (+1)、心率115次/分 (+2)、呼吸12次/分、体温37°C、意识V (+1)',
+      ),
     );
   });
 });

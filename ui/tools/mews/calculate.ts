@@ -98,8 +98,8 @@ export const MEWS_VITALS = [
 /** The AVPU levels in the form's order, with their button texts; any other value scores 0. */
 export const AVPU_LEVELS = [
   { value: 'A', label: 'A 清醒', points: 0 },
-  { value: 'V', label: 'V 语言', points: 1 },
-  { value: 'P', label: 'P 疼痛', points: 2 },
+  { value: 'V', label: 'V 对声音有反应', points: 1 },
+  { value: 'P', label: 'P 对疼痛有反应', points: 2 },
   { value: 'U', label: 'U 无反应', points: 3 },
 ] as const satisfies readonly { value: Avpu; label: string; points: number }[];
 

@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import type { MorseResult } from './calculate';
 import { MorseCalculator, type MorseCalculatorProps } from './MorseCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const FALL = '1. 跌倒史（近3个月）(+25)';
 const DIAGNOSES = '2. 诊断数量（≥2个医学诊断）(+15)';
@@ -178,8 +179,8 @@ describe('MorseCalculator chart note', () => {
     await user.click(button('5. 步态', '虚弱 (+10)'));
     await user.click(screen.getByRole('button', { name: '复制结果' }));
     expect(await screen.findByRole('button', { name: '已复制' })).toBeInTheDocument();
-    expect(await navigator.clipboard.readText()).toBe(
-      'Morse跌倒评估 30分（中风险）：静脉输液/留置管路 (+20)、步态虚弱 (+10)',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern('Morse跌倒评估 30分（中风险）：静脉输液/留置管路 (+20)、步态虚弱 (+10)'),
     );
   });
 });

@@ -2,6 +2,7 @@ import { render, screen, waitFor, within } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { NihssCalculator, type NihssCalculatorProps } from './NihssCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const SECTIONS: [title: string, subtitle: string, maximum: number][] = [
   ['1. 意识水平', '睁眼反应', 3],
@@ -18,11 +19,12 @@ const SECTIONS: [title: string, subtitle: string, maximum: number][] = [
   ['12. 感觉', '针刺感觉检查', 2],
   ['13. 最佳语言', '命名、阅读、复述', 3],
   ['14. 构音障碍', '发音清晰度', 2],
-  ['15. 消融/忽视', '双侧同时刺激', 2],
+  ['15. 消退/忽视', '双侧同时刺激', 2],
 ];
 
 const NONE_ADVICE = '神经功能正常，无明显卒中表现。预后良好。';
-const MINOR_ADVICE = '轻度神经功能缺损，卒中症状相对较轻。建议密切观察，如有症状变化及时复查。';
+const MINOR_ADVICE =
+  '轻度神经功能缺损。发病4.5小时内、缺损为致残性者（如失语、偏盲、不能独立行走）仍应评估静脉溶栓；非致残性轻型卒中（NIHSS≤3）未溶栓者，可在发病24小时内启动阿司匹林联合氯吡格雷双联抗血小板治疗21天。症状波动或加重时立即复评。';
 const MODERATE_ADVICE = '中度神经功能缺损，卒中症状明显。需积极治疗，适合静脉溶栓或取栓评估。';
 const MODERATE_SEVERE_ADVICE =
   '中重度神经功能缺损，卒中症状严重。需紧急血管内治疗评估，建议重症监护支持。';
@@ -339,6 +341,25 @@ describe('NihssCalculator severity levels', () => {
   });
 });
 
+// 消融 means ablation; and the advice for 1–4 points left out thrombolysis for
+// a disabling deficit and dual antiplatelet therapy for a minor stroke.
+describe('NihssCalculator mended texts: before → after', () => {
+  it.each<[string, [title: string, value: number][], string, string]>([
+    ['the extinction item', [], '15. 消融/忽视', '15. 消退/忽视'],
+    [
+      'the advice at 1–4 points',
+      [['5. 视野', 1]],
+      '轻度神经功能缺损，卒中症状相对较轻。建议密切观察，如有症状变化及时复查。',
+      MINOR_ADVICE,
+    ],
+  ])('%s', async (_text, choices, before, after) => {
+    const { user, option } = setup();
+    for (const [title, value] of choices) await user.click(option(title, value));
+    expect(screen.queryByText(before)).toBeNull();
+    expect(screen.getByText(after)).toBeVisible();
+  });
+});
+
 describe('NihssCalculator initial input and result callback', () => {
   it('starts each missing item at 0 and each given one on its option', () => {
     const onResult = vi.fn();
@@ -381,12 +402,14 @@ describe('NihssCalculator chart note', () => {
     const { user, option, result } = setup();
     await user.click(option('3. 意识水平指令', 1));
     await user.click(option('右侧上肢', 4));
-    await user.click(option('15. 消融/忽视', 2));
+    await user.click(option('15. 消退/忽视', 2));
     const panel = within(result() as HTMLElement);
     await user.click(panel.getByRole('button', { name: '复制结果' }));
     expect(await panel.findByRole('button', { name: '已复制' })).toBeInTheDocument();
-    expect(await navigator.clipboard.readText()).toBe(
-      'NIHSS 7分（中度卒中）：1c指令1分（一指令正确执行）、5b右上肢4分（截肢/关节融合）、11忽视2分（超过一种形式的忽视）',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern(
+        'NIHSS 7分（中度卒中）：1c指令1分（一指令正确执行）、5b右上肢4分（截肢/关节融合）、11忽视2分（超过一种形式的忽视）',
+      ),
     );
   });
 });

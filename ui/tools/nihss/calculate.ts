@@ -278,7 +278,7 @@ export const NIHSS_ITEMS: readonly NihssItem[] = [
   },
   {
     key: 'extinction',
-    title: '15. 消融/忽视',
+    title: '15. 消退/忽视',
     subtitle: '双侧同时刺激',
     options: extinctionOptions,
     short: '11忽视',
@@ -339,7 +339,10 @@ export const NIHSS_LEVELS = [
     severityLevel: 'minor',
     text: '轻度卒中',
     severity: 'mild',
-    interpretation: '轻度神经功能缺损，卒中症状相对较轻。建议密切观察，如有症状变化及时复查。',
+    // A minor total may still be a disabling deficit, which is thrombolysed;
+    // a non-disabling one is treated with dual antiplatelet therapy.
+    interpretation:
+      '轻度神经功能缺损。发病4.5小时内、缺损为致残性者（如失语、偏盲、不能独立行走）仍应评估静脉溶栓；非致残性轻型卒中（NIHSS≤3）未溶栓者，可在发病24小时内启动阿司匹林联合氯吡格雷双联抗血小板治疗21天。症状波动或加重时立即复评。',
     guide: '轻度卒中',
   },
   {

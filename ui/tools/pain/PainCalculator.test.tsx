@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import type { PainResult } from './calculate';
 import { PainCalculator, type PainCalculatorProps } from './PainCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 type ScaleButton = 'NRS' | 'VAS' | 'VRS' | 'FLACC';
 
@@ -264,8 +265,8 @@ describe('PainCalculator chart note', () => {
     await user.click(flacc('Activity 活动', 2));
     await user.click(screen.getByRole('button', { name: '复制结果' }));
     expect(await screen.findByRole('button', { name: '已复制' })).toBeInTheDocument();
-    expect(await navigator.clipboard.readText()).toBe(
-      '疼痛评分 FLACC 3/10分（轻度痛）：表情1 腿部0 活动2 哭闹0 安慰0',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern('疼痛评分 FLACC 3/10分（轻度痛）：表情1 腿部0 活动2 哭闹0 安慰0'),
     );
   });
 });

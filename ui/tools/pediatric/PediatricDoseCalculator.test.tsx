@@ -5,6 +5,7 @@ import {
   PediatricDoseCalculator,
   type PediatricDoseCalculatorProps,
 } from './PediatricDoseCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 type Field = 'weight' | 'height' | 'dose';
 type Texts = Partial<Record<Field, string>>;
@@ -295,8 +296,10 @@ describe('PediatricDoseCalculator chart note', () => {
     await chooseMethod(BY_SURFACE);
     await enter({ weight: '20', height: '110', dose: '300' });
     await user.click(screen.getByRole('button', { name: '复制结果' }));
-    expect(await navigator.clipboard.readText()).toBe(
-      '儿童用药换算 单次117.26 mg，每日2次（日总234.52 mg）：按体表面积300 mg/m²/日，体重20 kg，身高110 cm，体表面积0.78 m²，折合11.73 mg/kg/日',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern(
+        '儿童用药换算 单次117.26 mg，每日2次（日总234.52 mg）：按体表面积300 mg/m²/日，体重20 kg，身高110 cm，体表面积0.78 m²，折合11.73 mg/kg/日',
+      ),
     );
   });
 });

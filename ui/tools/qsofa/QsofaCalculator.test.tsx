@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import type { QsofaResult } from './calculate';
 import { QsofaCalculator, type QsofaCalculatorProps } from './QsofaCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const CAPTIONS = ['呼吸频率（次/分）', '意识状态（GCS评分）', '收缩压（mmHg）'];
 const RR_NORMAL = '< 22 次/分';
@@ -260,8 +261,8 @@ describe('QsofaCalculator chart note', () => {
     await user.click(radio(GCS_MET));
     await user.click(screen.getByRole('button', { name: '复制结果' }));
     expect(await screen.findByRole('button', { name: '已复制' })).toBeInTheDocument();
-    expect(await navigator.clipboard.readText()).toBe(
-      'qSOFA评分 2分（高风险）：呼吸≥22次/分、意识改变',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern('qSOFA评分 2分（高风险）：呼吸≥22次/分、意识改变'),
     );
   });
 });

@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { SofaResult } from './calculate';
 import { SofaCalculator, type SofaCalculatorProps } from './SofaCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const LABELS = {
   pao2: 'PaO₂ (mmHg)',
@@ -176,10 +177,10 @@ describe('SofaCalculator result', () => {
     expect(badges()).toEqual([
       '381 (P/F)',
       '150 ×10⁹/L',
-      '1.2 mg/dL',
+      '1.2 mg/dL ≈ 20.5 μmol/L',
       '70 mmHg',
       'GCS 15',
-      '1.0 mg/dL',
+      '1.0 mg/dL ≈ 88 μmol/L',
     ]);
   });
 
@@ -229,10 +230,10 @@ describe('SofaCalculator result', () => {
     expect(badges()).toEqual([
       'N/A (P/F)',
       '150.0 ×10⁹/L',
-      '1.2 mg/dL',
+      '1.2 mg/dL ≈ 20.5 μmol/L',
       '70 mmHg',
       'GCS 14',
-      '1.0 mg/dL',
+      '1.0 mg/dL ≈ 88 μmol/L',
     ]);
     expect(total()).toBe('4');
   });
@@ -295,7 +296,8 @@ describe('SofaCalculator range messages', () => {
     await enter({ ...NEAR_NORMAL, [name]: text });
     expect(messages()).toEqual(message ? [message] : []);
     expect(field(name).classList.contains('error')).toBe(message !== null);
-    if (message) expect(field(name).nextElementSibling).toHaveTextContent(message);
+    if (message)
+      expect(field(name).parentElement?.querySelector('.error-text')).toHaveTextContent(message);
     expect(total()).toMatch(/^\d+$/);
   });
 
@@ -324,7 +326,9 @@ describe('SofaCalculator unit warnings', () => {
     ['creatinine', '20', false],
     ['creatinine', '0.1', true],
     ['bilirubin', '25', true],
-    ['bilirubin', '20', false],
+    // Above the top band, 12 mg/dL, a bilirubin is more often one in μmol/L.
+    ['bilirubin', '15', true],
+    ['bilirubin', '12', false],
     ['pao2', '12', true],
     ['pao2', '20', false],
     ['dopamine', '31', true],
@@ -342,6 +346,111 @@ describe('SofaCalculator unit warnings', () => {
     expect(field(name).classList.contains('warning')).toBe(warned);
     expect(messages()).toEqual([]);
     expect(total()).toMatch(/^\d+$/);
+  });
+});
+
+describe('SofaCalculator units as laboratories report them', () => {
+  const hint = (name: Field) => field(name).closest('.input-group')?.querySelector('.field-hint');
+  const field = (name: Field) => screen.getByLabelText(LABELS[name]) as HTMLInputElement;
+  const offer = (name: Field) =>
+    field(name).closest('.input-group')?.querySelector('button.unit-offer')?.textContent;
+
+  // Before: what the form showed; after: what it shows now.
+  it.each<[string, Partial<Record<Field, string>>, () => unknown, unknown, unknown]>([
+    [
+      'the bilirubin hint',
+      {},
+      () => hint('bilirubin')?.textContent,
+      undefined,
+      '化验单多以μmol/L报告：μmol/L ÷ 17.1 = mg/dL（如17.1 μmol/L＝1.0 mg/dL）',
+    ],
+    [
+      'the creatinine hint',
+      {},
+      () => hint('creatinine')?.textContent,
+      undefined,
+      'μmol/L ÷ 88.4 = mg/dL（如106 μmol/L≈1.2 mg/dL）',
+    ],
+    [
+      'the liver badge',
+      {},
+      () => screen.getAllByText(/mg\/dL/, { selector: '.collapsible__badge' })[0].textContent,
+      '1.2 mg/dL',
+      '1.2 mg/dL ≈ 20.5 μmol/L',
+    ],
+    [
+      'the kidney badge',
+      {},
+      () => screen.getAllByText(/mg\/dL/, { selector: '.collapsible__badge' })[1].textContent,
+      '1.0 mg/dL',
+      '1.0 mg/dL ≈ 88 μmol/L',
+    ],
+    [
+      'a normal bilirubin in μmol/L',
+      { bilirubin: '15' },
+      () => offer('bilirubin'),
+      undefined,
+      '按μmol/L换算为 0.9 mg/dL',
+    ],
+    [
+      'a creatinine in μmol/L',
+      { creatinine: '98' },
+      () => offer('creatinine'),
+      undefined,
+      '按μmol/L换算为 1.1 mg/dL',
+    ],
+    [
+      'the liver badge of a bilirubin in μmol/L',
+      { bilirubin: '15' },
+      () => screen.getAllByText(/mg\/dL/, { selector: '.collapsible__badge' })[0].textContent,
+      '15 mg/dL',
+      '15 mg/dL ≈ 256.5 μmol/L',
+    ],
+  ])('%s', async (_case, changes, read, _before, after) => {
+    const { enter } = setup();
+    await enter({ ...NEAR_NORMAL, ...changes });
+    expect(read()).toBe(after);
+  });
+
+  it('a bilirubin of 15 is asked about, and one press reads it as 15 μmol/L', async () => {
+    const { enter, user, result, total } = setup();
+    await enter({ ...NEAR_NORMAL, bilirubin: '15' });
+    expect(field('bilirubin').parentElement?.querySelector('.warning-text')).toHaveTextContent(
+      '数值超出常见范围，请确认单位',
+    );
+    const liver = () => result()?.querySelectorAll('.sofa-organ__score')[2].textContent;
+    expect(liver()).toBe('4 分');
+    expect(total()).toBe('5');
+
+    await user.click(screen.getByRole('button', { name: '按μmol/L换算为 0.9 mg/dL' }));
+    expect(field('bilirubin').value).toBe('0.9');
+    expect(field('bilirubin')).toHaveFocus();
+    expect(liver()).toBe('0 分');
+    expect(total()).toBe('1');
+    expect(screen.queryByRole('button', { name: /^按μmol\/L换算为/ })).toBeNull();
+  });
+
+  it('a creatinine of 98 keeps its red range message, offered beside it', async () => {
+    const { enter, user, messages, total } = setup();
+    await enter({ ...NEAR_NORMAL, creatinine: '98' });
+    expect(messages()).toEqual(['肌酐需在 0-30 mg/dL']);
+    expect(total()).toBe('5');
+    await user.click(screen.getByRole('button', { name: '按μmol/L换算为 1.1 mg/dL' }));
+    expect(field('creatinine').value).toBe('1.1');
+    expect(messages()).toEqual([]);
+    expect(total()).toBe('1');
+  });
+
+  it('offers nothing for a value that is no usual one in μmol/L either', async () => {
+    const { enter } = setup();
+    await enter({ ...NEAR_NORMAL, creatinine: '0.1', bilirubin: '12' });
+    expect(screen.queryByRole('button', { name: /^按μmol\/L换算为/ })).toBeNull();
+  });
+
+  it('echoes no μmol/L for a value too large to convert', async () => {
+    const { enter, badges } = setup();
+    await enter({ ...NEAR_NORMAL, creatinine: '1e308' });
+    expect(badges()[5]).toBe('1e308 mg/dL');
   });
 });
 
@@ -450,8 +559,8 @@ describe('SofaCalculator chart note', () => {
     const { enter, user } = setup();
     await enter({ ...NEAR_NORMAL, urineOutput: '499' });
     await user.click(screen.getByRole('button', { name: '复制结果' }));
-    expect(await navigator.clipboard.readText()).toBe(
-      'SOFA评分 5分（轻度器官功能障碍）：呼吸1 凝血0 肝脏0 循环0 神经0 肾脏4',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern('SOFA评分 5分（轻度器官功能障碍）：呼吸1 凝血0 肝脏0 循环0 神经0 肾脏4'),
     );
   });
 });

@@ -1,7 +1,14 @@
 import type { ComponentChildren } from 'preact';
 import { useMemo, useState } from 'preact/hooks';
 import { localDateText } from '../../lib/calendarDate';
-import { numberFields, type FieldTexts } from '../../lib/fields';
+import {
+  CREATININE_IN_MICROMOL,
+  inOtherUnit,
+  numberFields,
+  unitRule,
+  type FieldTexts,
+  type OtherUnit,
+} from '../../lib/fields';
 import { formatNumber } from '../../lib/format';
 import { roundTo } from '../../lib/round';
 import { bandOf } from '../../lib/scoring';
@@ -37,6 +44,15 @@ export interface SofaCalculatorProps {
   onResult?: (result: SofaResult) => void;
 }
 
+/** Bilirubin in μmol/L, as laboratories here report it, for the field in mg/dL. */
+const BILIRUBIN_IN_MICROMOL: OtherUnit = {
+  name: 'μmol/L',
+  fieldUnit: 'mg/dL',
+  perFieldUnit: 17.1,
+  usual: { atLeast: 2, atMost: 850 },
+  decimals: 1,
+};
+
 // Range messages are advisory: the score is computed from whatever was
 // entered. The drug rates and the urine output have no range check.
 const FIELDS = numberFields({
@@ -64,11 +80,14 @@ const FIELDS = numberFields({
   bilirubin: {
     label: '胆红素 (mg/dL)',
     placeholder: '0.1-20',
+    hint: `化验单多以μmol/L报告：${unitRule(BILIRUBIN_IN_MICROMOL)}（如17.1 μmol/L＝1.0 mg/dL）`,
     step: 0.1,
     range: { atLeast: 0, atMost: 30, check: 'advisory', message: '胆红素需在 0-30 mg/dL' },
-    // Laboratories here report μmol/L (1 mg/dL = 17.1 μmol/L); above 20 mg/dL a
-    // value is more often one in μmol/L than a patient's.
-    usual: { atMost: 20 },
+    // Laboratories here report μmol/L: above 12 mg/dL, the top band, a value
+    // is more often one in μmol/L (12-30 is a normal to mildly raised one)
+    // than a patient's.
+    usual: { atMost: 12 },
+    otherUnit: BILIRUBIN_IN_MICROMOL,
   },
   map: {
     label: '平均动脉压 MAP (mmHg)',
@@ -119,10 +138,12 @@ const FIELDS = numberFields({
   creatinine: {
     label: '肌酐 (mg/dL)',
     placeholder: '0.5-15',
+    hint: `${unitRule(CREATININE_IN_MICROMOL)}（如106 μmol/L≈1.2 mg/dL）`,
     step: 0.1,
     range: { atLeast: 0, atMost: 30, check: 'advisory', message: '肌酐需在 0-30 mg/dL' },
     // 1 mg/dL = 88.4 μmol/L: a value in μmol/L lands far above any serum in mg/dL.
     usual: { atLeast: 0.2, atMost: 20 },
+    otherUnit: CREATININE_IN_MICROMOL,
   },
   urineOutput: {
     label: '尿量 (mL/天, 可选)',
@@ -134,6 +155,13 @@ const FIELDS = numberFields({
 });
 
 type Texts = FieldTexts<typeof FIELDS>;
+
+/** "1.2 mg/dL ≈ 20.5 μmol/L": the typed text, then the value in μmol/L where it is a number. */
+function inBothUnits(text: string, value: number, other: OtherUnit): string {
+  const converted = inOtherUnit(other, value);
+  const echo = converted === undefined ? '' : ` ≈ ${formatNumber(converted)} ${other.name}`;
+  return `${text} ${other.fieldUnit}${echo}`;
+}
 
 /** Each section's title, and its badge once every required field is entered (echoing typed texts). */
 const SECTIONS: Record<
@@ -150,13 +178,21 @@ const SECTIONS: Record<
     },
   },
   coagulation: { title: '凝血系统 (血小板)', badge: (_, texts) => `${texts.platelets} ×10⁹/L` },
-  liver: { title: '肝脏 (胆红素)', badge: (_, texts) => `${texts.bilirubin} mg/dL` },
+  liver: {
+    title: '肝脏 (胆红素)',
+    badge: ({ liver }, texts) =>
+      inBothUnits(texts.bilirubin, liver.bilirubin, BILIRUBIN_IN_MICROMOL),
+  },
   cardiovascular: {
     title: '心血管系统 (MAP + 血管活性药)',
     badge: (_, texts) => `${texts.map} mmHg`,
   },
   cns: { title: '中枢神经系统 (GCS)', badge: (_, texts) => `GCS ${texts.gcs}` },
-  renal: { title: '肾脏 (肌酐 + 尿量)', badge: (_, texts) => `${texts.creatinine} mg/dL` },
+  renal: {
+    title: '肾脏 (肌酐 + 尿量)',
+    badge: ({ renal }, texts) =>
+      inBothUnits(texts.creatinine, renal.creatinine, CREATININE_IN_MICROMOL),
+  },
 };
 
 function initialDateText(given: Date | undefined): string {

@@ -60,8 +60,9 @@ describe('DrugSolventLookup', () => {
       rating: ['ok'],
       badge: '✓',
       solvents: ['5% GS', '10% GS', 'NS'],
-      note: undefined,
+      note: '💡 须稀释后静滴，严禁静脉推注；浓度一般≤3.4 g/L（45 mmol/L），速度≤0.75 g/h（10 mmol/h）',
     });
+    expect(read(card('维生素B6')).note).toBeUndefined();
     expect(read(card('呋塞米(速尿)'))).toEqual({
       name: '呋塞米(速尿)',
       rating: ['caution'],
@@ -71,6 +72,31 @@ describe('DrugSolventLookup', () => {
     });
   });
 
+  it('draws a ready-to-use infusion without a solvent row, its note saying why, and finds it by name', async () => {
+    const { user, search, cards, read } = setup();
+    await user.type(search, '甘');
+    await waitFor(() =>
+      expect(cards().map(read)).toEqual([
+        {
+          name: '甘露醇',
+          rating: ['caution'],
+          badge: '△',
+          solvents: [],
+          note: '💡 成品输液，直接静脉滴注，不需另加溶媒；不宜与其他药物混合',
+        },
+        {
+          name: '甘油果糖',
+          rating: ['caution'],
+          badge: '△',
+          solvents: [],
+          note: '💡 成品输液，直接静脉滴注，不需另加溶媒',
+        },
+      ]),
+    );
+    // No empty row of tags stands between the name and the note.
+    for (const item of cards()) expect(item.querySelector('.drug-solvents')).toBeNull();
+  });
+
   it.each<[string, string[]]>([
     ['头孢', ['头孢唑林', '头孢呋辛', '头孢曲松', '头孢他啶', '头孢哌酮', '头孢吡肟']],
     ['b6', ['维生素B6']],
@@ -78,7 +104,8 @@ describe('DrugSolventLookup', () => {
   ])('typing %j narrows the list to %j', async (text, expected) => {
     const { user, search, cards, read, noResult } = setup();
     await user.type(search, text);
-    expect(cards().map((item) => read(item).name)).toEqual(expected);
+    // A match below the first screen is drawn a frame after the list opens.
+    await waitFor(() => expect(cards().map((item) => read(item).name)).toEqual(expected));
     expect(noResult()).toBeNull();
   });
 

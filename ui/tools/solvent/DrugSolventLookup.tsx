@@ -47,13 +47,16 @@ export function DrugSolventLookup() {
               <span class="drug-name">{entry.drug}</span>
               <span class="compat-badge">{compatibilityLabels[entry.compatibility].badge}</span>
             </div>
-            <div class="drug-solvents">
-              {entry.solvents.map((solvent) => (
-                <span key={solvent} class="solvent-tag">
-                  {solvent}
-                </span>
-              ))}
-            </div>
+            {/* A ready-to-use infusion lists no solvent; its note says so. */}
+            {entry.solvents.length > 0 && (
+              <div class="drug-solvents">
+                {entry.solvents.map((solvent) => (
+                  <span key={solvent} class="solvent-tag">
+                    {solvent}
+                  </span>
+                ))}
+              </div>
+            )}
             {entry.note !== undefined && <div class="drug-note">💡 {entry.note}</div>}
           </div>
         ))}

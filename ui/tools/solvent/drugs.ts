@@ -6,7 +6,7 @@ export type Compatibility = 'ok' | 'caution' | 'avoid';
 
 export interface DrugSolventEntry {
   readonly drug: string;
-  /** In the order the card shows them. */
+  /** In the order the card shows them; none for a ready-to-use infusion. */
   readonly solvents: readonly Solvent[];
   readonly compatibility: Compatibility;
   readonly note?: string;
@@ -23,7 +23,13 @@ export const compatibilityLabels: Readonly<
 
 /** Every drug the look-up knows, in display order. */
 export const drugSolventTable: readonly DrugSolventEntry[] = [
-  { drug: '氯化钾', solvents: ['5% GS', '10% GS', 'NS'], compatibility: 'ok' },
+  // A high-alert drug: never pushed, and its strength and rate are capped.
+  {
+    drug: '氯化钾',
+    solvents: ['5% GS', '10% GS', 'NS'],
+    compatibility: 'ok',
+    note: '须稀释后静滴，严禁静脉推注；浓度一般≤3.4 g/L（45 mmol/L），速度≤0.75 g/h（10 mmol/h）',
+  },
   {
     drug: '维生素C',
     solvents: ['5% GS', '10% GS'],
@@ -42,7 +48,13 @@ export const drugSolventTable: readonly DrugSolventEntry[] = [
   },
   { drug: '多巴胺', solvents: ['5% GS', 'NS'], compatibility: 'caution', note: '避免与呋塞米同瓶' },
   { drug: '多巴酚丁胺', solvents: ['5% GS', 'NS'], compatibility: 'ok' },
-  { drug: '去甲肾上腺素', solvents: ['5% GS', 'NS'], compatibility: 'ok', note: '需中心静脉输注' },
+  // A peripheral vein may start it in an emergency rather than wait for a central line.
+  {
+    drug: '去甲肾上腺素',
+    solvents: ['5% GS', 'NS'],
+    compatibility: 'ok',
+    note: '宜经中心静脉输注；紧急时可先经外周较粗静脉开始，不要因等待中心静脉通路而延迟，密切观察防外渗',
+  },
   { drug: '肾上腺素', solvents: ['5% GS', 'NS'], compatibility: 'ok' },
   {
     drug: '氨茶碱',
@@ -100,7 +112,13 @@ export const drugSolventTable: readonly DrugSolventEntry[] = [
   { drug: '头孢呋辛', solvents: ['NS', '5% GS'], compatibility: 'ok' },
   { drug: '头孢曲松', solvents: ['NS', '5% GS'], compatibility: 'ok', note: '勿与钙剂同瓶' },
   { drug: '头孢他啶', solvents: ['NS', '5% GS'], compatibility: 'ok' },
-  { drug: '头孢哌酮', solvents: ['NS', '5% GS'], compatibility: 'caution', note: '需做皮试' },
+  // Cephalosporins need no routine skin test before use.
+  {
+    drug: '头孢哌酮',
+    solvents: ['NS', '5% GS'],
+    compatibility: 'caution',
+    note: '头孢菌素不推荐用药前常规皮试（仅既往有青霉素或头孢菌素速发型过敏史、或说明书要求时皮试）；不可与氨基糖苷类直接混合',
+  },
   { drug: '头孢吡肟', solvents: ['NS', '5% GS'], compatibility: 'ok' },
   { drug: '哌拉西林', solvents: ['NS', '5% GS'], compatibility: 'ok' },
   { drug: '哌拉西林他唑巴坦', solvents: ['NS', '5% GS'], compatibility: 'ok' },
@@ -135,8 +153,19 @@ export const drugSolventTable: readonly DrugSolventEntry[] = [
   { drug: '两性霉素B', solvents: ['5% GS'], compatibility: 'caution', note: '避光输注' },
   { drug: '伏立康唑', solvents: ['NS'], compatibility: 'ok', note: '避光输注' },
   { drug: '卡泊芬净', solvents: ['NS'], compatibility: 'ok', note: '室温保存4h' },
-  { drug: '甘露醇', solvents: ['5% GS', 'NS'], compatibility: 'ok' },
-  { drug: '甘油果糖', solvents: ['5% GS'], compatibility: 'ok' },
+  // Ready-to-use infusions: given as they come, so no solvent is listed.
+  {
+    drug: '甘露醇',
+    solvents: [],
+    compatibility: 'caution',
+    note: '成品输液，直接静脉滴注，不需另加溶媒；不宜与其他药物混合',
+  },
+  {
+    drug: '甘油果糖',
+    solvents: [],
+    compatibility: 'caution',
+    note: '成品输液，直接静脉滴注，不需另加溶媒',
+  },
   { drug: '血塞通', solvents: ['5% GS', 'NS'], compatibility: 'ok' },
   { drug: '丹参酮IIA', solvents: ['5% GS'], compatibility: 'ok', note: '避光输注' },
   { drug: '丹参多酚酸', solvents: ['NS'], compatibility: 'ok' },

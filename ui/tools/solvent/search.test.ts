@@ -15,6 +15,8 @@ describe('filterDrugs over the drug table', () => {
     ['(', ['呋塞米(速尿)']],
     ['5-氟', ['5-氟尿嘧啶']],
     ['阿昔洛韦', ['阿昔洛韦']],
+    // The ready-to-use infusions, which list no solvent, by name like any other.
+    ['甘', ['甘露醇', '甘油果糖']],
     // A leading or trailing space is part of what is looked for.
     [' 头孢', []],
     ['头孢 ', []],

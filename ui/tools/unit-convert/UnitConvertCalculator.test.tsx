@@ -2,6 +2,7 @@ import { render, screen, waitFor, within } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { UnitConvertCalculator, type UnitConvertCalculatorProps } from './UnitConvertCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const TABS = ['血糖', '肌酐', '血尿素氮', '胆固醇', '体温', '血气', '血pH'];
 
@@ -235,6 +236,8 @@ describe('UnitConvertCalculator reports', () => {
     const { user, enter } = setup();
     await enter('7.5');
     await user.click(screen.getByRole('button', { name: '复制结果' }));
-    expect(await navigator.clipboard.readText()).toBe('单位换算 血糖 7.5 mmol/L = 135.14 mg/dL');
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern('单位换算 血糖 7.5 mmol/L = 135.14 mg/dL'),
+    );
   });
 });

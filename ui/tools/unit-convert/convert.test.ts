@@ -144,7 +144,8 @@ describe('unitCategories', () => {
         'μmol/L→mg/dL',
         'mg/dL = μmol/L ÷ 88.42',
         'μmol/L = mg/dL × 88.42',
-        'Jaffe法标准',
+        // Before: "Jaffe法标准", an assay, which says nothing of the factor.
+        '按肌酐摩尔质量换算（1 mg/dL＝88.4 μmol/L）',
       ],
       [
         'bun',

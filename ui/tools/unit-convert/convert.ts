@@ -171,7 +171,7 @@ const PH_FORMULA = 'pH值评估（无换算）';
 /** The categories in tab order, named as the tool's tabs and then as the standalone screen's. */
 export const unitCategories: readonly UnitCategory[] = [
   convertingCategory('blood_glucose', ['血糖', '血糖'], 'IFCC标准'),
-  convertingCategory('creatinine', ['肌酐', '肌酐'], 'Jaffe法标准'),
+  convertingCategory('creatinine', ['肌酐', '肌酐'], '按肌酐摩尔质量换算（1 mg/dL＝88.4 μmol/L）'),
   convertingCategory('bun', ['血尿素氮', 'BUN'], '临床实验室标准'),
   convertingCategory('cholesterol', ['胆固醇', '胆固醇'], 'ATP III指南'),
   convertingCategory('temperature', ['体温', '体温'], '国际温标'),

@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import type { WellsResult } from './calculate';
 import { WellsCalculator, type WellsCalculatorProps } from './WellsCalculator';
+import { timedNotePattern } from '../../lib/timedNote.fixture';
 
 const DVT_ROWS = [
   '活动性癌症（近6个月治疗或姑息治疗）(+1)',
@@ -293,8 +294,10 @@ describe('WellsCalculator chart note', () => {
     await tick(HEART_RATE, PE_ALTERNATIVE);
     await user.click(screen.getByRole('button', { name: '复制结果' }));
     expect(await screen.findByRole('button', { name: '已复制' })).toBeInTheDocument();
-    expect(await navigator.clipboard.readText()).toBe(
-      'Wells评分 PE -0.5分（低度可能），PE概率约3.6%：心率>100次/分、其他诊断可能性≥PE',
+    expect(await navigator.clipboard.readText()).toMatch(
+      timedNotePattern(
+        'Wells评分 PE -0.5分（低度可能），PE概率约3.6%：心率>100次/分、其他诊断可能性≥PE',
+      ),
     );
   });
 });
