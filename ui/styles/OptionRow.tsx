@@ -16,6 +16,8 @@ export interface OptionRowProps<V> {
   /** The row's accessible name: the id of its caption, or a text. */
   labelledBy?: string;
   label?: string;
+  /** The id of a text that says more about the choice, such as when an option applies. */
+  describedBy?: string;
   /** The row's and each option's classes; the shared ones by default. */
   class?: string;
   optionClass?: string;
@@ -44,6 +46,7 @@ export function OptionRow<V>({
   onChange,
   labelledBy,
   label,
+  describedBy,
   class: rowClass,
   optionClass,
   activeClass = 'active',
@@ -62,6 +65,7 @@ export function OptionRow<V>({
         role="radiogroup"
         aria-labelledby={labelledBy}
         aria-label={label}
+        aria-describedby={describedBy}
       >
         {options.map((option) => (
           <label key={option.label} class={optionClass ?? 'radio-option'}>
@@ -84,6 +88,7 @@ export function OptionRow<V>({
       role="group"
       aria-labelledby={labelledBy}
       aria-label={label}
+      aria-describedby={describedBy}
       {...roving.group}
     >
       {options.map((option, index) => (

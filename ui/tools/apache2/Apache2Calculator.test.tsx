@@ -304,6 +304,17 @@ describe('Apache2Calculator units and chronic health, as they are read here', ()
       CHRONIC_HINT,
     ],
     [
+      'the chronic-health choice as a screen reader describes it',
+      {},
+      () => {
+        const choice = screen.getByRole('group', { name: '慢性健康状况 *' });
+        const described = choice.getAttribute('aria-describedby');
+        return described === null ? undefined : document.getElementById(described)?.textContent;
+      },
+      undefined,
+      CHRONIC_HINT,
+    ],
+    [
       'a creatinine in μmol/L',
       { creatinine: '98' },
       () => group('creatinine')?.querySelector('button.unit-offer')?.textContent,

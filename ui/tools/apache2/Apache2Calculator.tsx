@@ -230,6 +230,7 @@ const NO_CHRONIC_DISEASE = CHRONIC_HEALTH[0] satisfies { readonly value: 'none' 
 const CHRONIC_HEALTH_HINT =
   '仅适用于入院前已有严重器官功能不全（如肝硬化、NYHA IV级心衰、严重慢阻肺、长期透析）或免疫抑制者；' +
   `无此类病史请选“${NO_CHRONIC_DISEASE.label}”`;
+const CHRONIC_HEALTH_HINT_ID = 'apache2-chronic-health-hint';
 
 const NO_VALUE = '—';
 const orNoValue = (text: string) => text || NO_VALUE;
@@ -309,8 +310,11 @@ export function Apache2Calculator({ initialInput, onResult }: Apache2CalculatorP
             options={CHRONIC_HEALTH}
             value={chronicHealth}
             onChange={setChronicHealth}
+            describedBy={CHRONIC_HEALTH_HINT_ID}
           >
-            <span class="field-hint">{CHRONIC_HEALTH_HINT}</span>
+            <span id={CHRONIC_HEALTH_HINT_ID} class="field-hint">
+              {CHRONIC_HEALTH_HINT}
+            </span>
           </ChoiceField>
         </>,
       )}
