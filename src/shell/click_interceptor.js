@@ -13,6 +13,9 @@
   };
 
   window.addEventListener('click', (event) => {
+    // Only a person's click: a script's a.click() or dispatched event is no
+    // reason to open the system's browser.
+    if (!event.isTrusted) return;
     if (event.defaultPrevented || event.button !== 0 || event.metaKey || event.altKey) return;
 
     const anchor = nearestAnchor(event);

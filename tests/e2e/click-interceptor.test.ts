@@ -156,6 +156,26 @@ test('leaves alone a middle-button click', async ({ page }) => {
   expect(await recorded(page)).toEqual({ calls: [], prevented: [false], auxPrevented: [] });
 });
 
+// Only a person's click is handed over: a script's click is no user gesture.
+const scriptedClicks: [string, string][] = [
+  [
+    'a script\'s click() on a target="_blank" link',
+    "document.querySelector('#blank-https').click()",
+  ],
+  [
+    'a dispatched Ctrl-click on a same-window link',
+    "document.querySelector('#same-window-https').dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, ctrlKey: true }))",
+  ],
+];
+
+for (const [name, script] of scriptedClicks) {
+  test(`leaves alone ${name}`, async ({ page }) => {
+    await page.evaluate(script);
+    await expect.poll(async () => (await recorded(page)).prevented.length).toBe(1);
+    expect(await recorded(page)).toEqual({ calls: [], prevented: [false], auxPrevented: [] });
+  });
+}
+
 // A real middle click never reaches the click listener; its default action,
 // a new window, is what has to be cancelled.
 const auxiliaryCases: [string, string, 'middle' | 'right', boolean][] = [
