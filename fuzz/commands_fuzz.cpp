@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands.hpp"
@@ -15,11 +16,22 @@ namespace {
 
 using quorvex::fuzz::require;
 
-std::size_t tree_depth(const nlohmann::json& value) {
-  if (!value.is_structured()) return 0;
+// The deepest nesting the parser reads, members it then drops included: of
+// duplicate names JSON keeps the last, so the tree it builds may be shallower
+// than the text.
+std::size_t read_depth(std::string_view message, nlohmann::json& parsed) {
   std::size_t deepest = 0;
-  for (const auto& item : value) deepest = std::max(deepest, tree_depth(item));
-  return deepest + 1;
+  parsed = nlohmann::json::parse(
+      message,
+      [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if (event == nlohmann::json::parse_event_t::object_start ||
+            event == nlohmann::json::parse_event_t::array_start) {
+          deepest = std::max(deepest, static_cast<std::size_t>(depth) + 1);
+        }
+        return true;
+      },
+      /*allow_exceptions=*/false);
+  return deepest;
 }
 
 const nlohmann::json* member(const nlohmann::json& object, const char* name) {
@@ -40,15 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(reply.ok || reply.value.is_null(), "a refused call carries no value");
   require(opened.size() <= 1, "one call opens at most one URL");
 
-  const auto parsed = nlohmann::json::parse(message, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json parsed;
+  const auto read = read_depth(message, parsed);
   // The depth guard counts brackets in place of the parser: counting less lets
   // a deep message through to the recursive tree code, counting more refuses a
   // real call. The parser stops at a NUL byte; the guard counts on past it.
   if (!parsed.is_discarded()) {
     const auto counted = quorvex::json_nesting_depth(message);
-    const auto built = tree_depth(parsed);
-    require(built <= counted, "the depth guard never counts less than the parser builds");
-    require(message.find('\0') != std::string_view::npos || built == counted,
+    require(read <= counted, "the depth guard never counts less than the parser reads");
+    require(message.find('\0') != std::string_view::npos || read == counted,
             "the depth guard counts the nesting of a well-formed call");
   }
 
