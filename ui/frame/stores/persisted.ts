@@ -15,8 +15,34 @@ type Stored = Record<string, unknown>;
 const isRecord = (value: unknown): value is Stored =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 
-/** The JSON text of `value`, or nothing when it cannot be written (nested too deep, say). */
+/**
+ * The deepest nesting a stored value may have, far above any the page makes
+ * (a history entry's inputs lie four levels down). How deep an engine can
+ * write depends on how much of its stack the caller has used, which differs
+ * between a store's save and its load; a fixed limit judges the same way
+ * wherever it is asked.
+ */
+const MAX_STORED_NESTING = 64;
+
+/** Whether arrays and objects in `value` nest deeper than `limit`, walked without recursion. */
+function nestsDeeperThan(value: unknown, limit: number): boolean {
+  const pending: [unknown, number][] = [[value, 0]];
+  while (pending.length > 0) {
+    const [item, depth] = pending.pop()!;
+    if (typeof item !== 'object' || item === null) continue;
+    if (depth + 1 > limit) return true;
+    for (const child of Object.values(item)) pending.push([child, depth + 1]);
+  }
+  return false;
+}
+
+/**
+ * The JSON text of `value`, or nothing when it cannot be written (nested too
+ * deep, say). The one writer of stored data: the load judges by it what a
+ * save could write back.
+ */
 function textOf(value: unknown): string | undefined {
+  if (nestsDeeperThan(value, MAX_STORED_NESTING)) return undefined;
   try {
     return JSON.stringify(value);
   } catch {
@@ -62,6 +88,10 @@ function storedStateReader<S>(storage: KeyValueStorage): PersistStorage<S> {
 const sameKind = (stored: unknown, fallback: unknown) =>
   Array.isArray(fallback) ? Array.isArray(stored) : typeof stored === typeof fallback;
 
+/** Whether a field of the state holding `value` can be written, as a save writes it. */
+const writableAsField = (value: unknown) =>
+  textOf({ state: { field: value }, version: STORED_VERSION }) !== undefined;
+
 /**
  * A stored value as it can be written back. A list the store owns loses only
  * the entries that cannot be written (one bad entry does not cost the
@@ -69,8 +99,8 @@ const sameKind = (stored: unknown, fallback: unknown) =>
  */
 function writable(value: unknown, fallback: unknown): unknown {
   if (Array.isArray(fallback) && Array.isArray(value))
-    return value.filter((entry) => textOf(entry) !== undefined);
-  return textOf(value) === undefined ? undefined : value;
+    return value.filter((entry) => writableAsField([entry]));
+  return writableAsField(value) ? value : undefined;
 }
 
 /**

@@ -188,6 +188,23 @@ describe('stored data that could never be written back', () => {
     ]);
   });
 
+  // How deep an engine can write depends on the caller's stack; the load
+  // judges by the save's own writer, at the depth the save writes a field.
+  it.each([
+    [62, true],
+    [63, false],
+  ])('keeps a field nested %i deep as the settings load: %s', (depth, kept) => {
+    const nested = '['.repeat(depth) + ']'.repeat(depth);
+    const fixture = fakeStorage({
+      'quorvex-settings': `{"state":{"theme":"dark","junk":${nested}},"version":0}`,
+    });
+    const store = createSettingsStore(fixture.safe);
+    store.getState().setTheme('light');
+    const written = JSON.parse(fixture.writes.at(-1)![1]) as { state: Record<string, unknown> };
+    expect(written.state.theme).toBe('light');
+    expect('junk' in written.state).toBe(kept);
+  });
+
   it('skips a write it cannot make, with a warning, rather than throwing', () => {
     const fixture = fakeStorage();
     const store = createHistoryStore(fixture.safe);
