@@ -18,7 +18,10 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-export const executable = path.resolve(import.meta.dirname, '../../build/quorvex');
+// QUORVEX_BINARY names another build of the program (one embedding another page build).
+export const executable = path.resolve(
+  process.env.QUORVEX_BINARY ?? path.join(import.meta.dirname, '../../build/quorvex'),
+);
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 
 async function freePort(): Promise<number> {

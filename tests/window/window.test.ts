@@ -3,6 +3,13 @@ import { promisify } from 'node:util';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { Sandbox, WebDriver, type Session } from './webdriver';
 import { timedNotePattern } from '../../ui/lib/timedNote.fixture';
+import {
+  LARGE_PASTE,
+  NUMBER_ENTRY_CASES,
+  USUAL_TEXT,
+  otherField,
+  shownIn,
+} from '../../ui/lib/numberEntry.fixture';
 
 let sandbox: Sandbox;
 let driver: WebDriver;
@@ -288,5 +295,129 @@ describe('the page content security policy', () => {
        if (window.quorvexInlineRan === true) done({ ran: true, directive: '' });`,
     );
     expect(outcome).toEqual({ ran: false, directive: expect.stringMatching(/^script-src/) });
+  });
+});
+
+// Number entry in WebKitGTK, row by row of the table every layer checks. The
+// keys and the clipboard go through the X server, as a person's do: xdotool
+// types a full-width digit as an input method commits it, and GTK's own
+// Ctrl+Shift+U entry composes a character before it commits it.
+describe('number entry', () => {
+  const openBmi = async () => {
+    await session.navigate(`${appOrigin}/calc/bmi`);
+    await session.find('#height');
+  };
+
+  const putOnClipboard = async (text: string) => {
+    await session.execute(
+      `const area = document.createElement('textarea');
+       area.id = 'clipboard-source';
+       area.value = arguments[0];
+       document.body.prepend(area);
+       area.focus();
+       area.select();`,
+      text,
+    );
+    await pressKeys('ctrl+c');
+    await session.execute('document.getElementById("clipboard-source").remove()');
+  };
+
+  const click = async (id: string) => (await session.find(`#${id}`)).click();
+
+  /**
+   * Runs `press`, then waits until the page has handled every key it sent: the
+   * X server hands them over in order, so a last key that does nothing in a
+   * field (Pause) arrives after them.
+   */
+  const keysHandled = async (press: () => Promise<unknown>) => {
+    await session.execute(
+      `window.quorvexKeysHandled = false;
+       document.addEventListener('keyup', function handled(event) {
+         if (event.key !== 'Pause') return;
+         window.quorvexKeysHandled = true;
+         document.removeEventListener('keyup', handled);
+       });`,
+    );
+    await press();
+    await pressKeys('Pause');
+    await session.waitFor(
+      () => session.execute<boolean>('return window.quorvexKeysHandled'),
+      (handled) => handled,
+    );
+  };
+
+  /** The ways text reaches a field by the X server: keys, a paste, a composition. */
+  const ENTRIES: Record<string, (id: string, text: string) => Promise<void>> = {
+    typed: async (id, text) => {
+      await click(id);
+      await keysHandled(() => focusedWindow().then(() => xdotool('type', text)));
+    },
+    pasted: async (id, text) => {
+      await putOnClipboard(text);
+      await click(id);
+      await keysHandled(() => pressKeys('ctrl+v'));
+    },
+    composed: async (id, text) => {
+      await click(id);
+      await keysHandled(async () => {
+        await focusedWindow();
+        for (const character of text) {
+          await xdotool('key', 'ctrl+shift+u');
+          await xdotool('type', character.codePointAt(0)!.toString(16));
+          await xdotool('key', 'space');
+        }
+      });
+    },
+  };
+
+  /** The field's text, which its value does not tell once the engine cannot read it. */
+  const shownText = (id: string) =>
+    session.execute<string>(
+      `const field = document.getElementById(arguments[0]);
+       field.select();
+       return String(document.getSelection());`,
+      id,
+    );
+
+  /** The form's answer once settled: the message under the field, or none, and the index, or none. */
+  const answer = (id: string) =>
+    session.execute<{ message: string | null; bmi: string | null }>(
+      `return {
+         message: document.getElementById(arguments[0] + '-error')?.textContent ?? null,
+         bmi: document.querySelector('.result-section .value')?.textContent ?? null,
+       };`,
+      id,
+    );
+
+  const expectAnswer = async (
+    id: string,
+    expected: { message: string | null; bmi: string | null },
+  ) =>
+    expect(
+      await session
+        .waitFor(
+          () => answer(id),
+          (found) => found.message === expected.message && found.bmi === expected.bmi,
+        )
+        .catch(async () => answer(id)),
+    ).toEqual({ message: expected.message, bmi: expected.bmi });
+
+  describe.each(Object.entries(ENTRIES))('%s into a number field', (_method, enter) => {
+    test.each(NUMBER_ENTRY_CASES)('$typed in $field', async (row) => {
+      await openBmi();
+      const other = otherField(row.field);
+      await (await session.find(`#${other}`)).type(USUAL_TEXT[other]);
+      await enter(row.field, row.typed);
+      await expectAnswer(row.field, row);
+      expect(await shownText(row.field)).toBe(shownIn('webkit', row));
+    });
+  });
+
+  test('a pasted mebibyte is cut to what a field holds and questioned', async () => {
+    await openBmi();
+    await (await session.find('#height')).type(USUAL_TEXT.height);
+    await ENTRIES.pasted('weight', LARGE_PASTE.pasted);
+    await expectAnswer('weight', LARGE_PASTE);
+    expect(await shownText('weight')).toBe(LARGE_PASTE.shown);
   });
 });

@@ -3,6 +3,7 @@ import {
   CREATININE_IN_MICROMOL,
   initialTexts,
   inOtherUnit,
+  NOT_A_NUMBER_MESSAGE,
   numberFields,
   rangeBetween,
   readField,
@@ -40,7 +41,9 @@ describe('readField', () => {
       'GCS 需在 3-15 分',
       false,
     ],
-    ['a leading number is read', FIO2, '0.5abc', 0.5, undefined, false],
+    // The field would show no number: only the range's message is left to show.
+    ['a leading number alone is no number', FIO2, '0.5abc', undefined, 'FiO₂ 需在 0-1 之间', false],
+    ['nor one with a comma', FIO2, '0,5', undefined, 'FiO₂ 需在 0-1 之间', false],
     ['an exclusive bound refuses the bound itself', FIO2, '0', 0, 'FiO₂ 需在 0-1 之间', false],
     ['an advisory range never withholds', FIO2, '21', 21, 'FiO₂ 需在 0-1 之间', false],
     ['a range without a message withholds silently', SILENT, '-1', -1, undefined, true],
@@ -55,6 +58,46 @@ describe('readField', () => {
     ],
   ])('%s', (_case, field, text, value, message, withheld) => {
     expect(readField(field, text)).toEqual({ value, message, warning: undefined, withheld });
+  });
+});
+
+describe('a field that shows no number as typed', () => {
+  const CREATININE: FieldDescription = {
+    label: '肌酐 (mg/dL)',
+    range: { atLeast: 0, atMost: 30, check: 'advisory', message: '肌酐需在 0-30 mg/dL' },
+    usual: { atLeast: 0.2, atMost: 20 },
+    otherUnit: CREATININE_IN_MICROMOL,
+  };
+
+  // What each engine reports of "1,5": WebKitGTK no value, Chromium what it kept.
+  it.each<[string, FieldDescription, string]>([
+    ['a value WebKitGTK cannot read', GCS, ''],
+    ['what Chromium kept of it', FIO2, '15'],
+    ['a number that would be offered in another unit', CREATININE, '98'],
+    ['a field without a range', { label: '尿量' }, '15'],
+  ])(
+    '%s shows the one message and nothing else, and withholds the result',
+    (_case, field, text) => {
+      expect(readField(field, text, true)).toEqual({
+        value: undefined,
+        message: '请输入数字（小数点请用“.”）',
+        warning: undefined,
+        withheld: true,
+        offer: undefined,
+      });
+    },
+  );
+
+  it('withholds the input even where the field is optional', () => {
+    const fields = numberFields({ gcs: GCS, urine: { label: '尿量', optional: true } });
+    const texts = { gcs: '15', urine: '15' };
+    expect(readFields(fields, texts).input).toEqual({ gcs: 15, urine: 15 });
+    expect(readFields(fields, texts, { urine: true })).toMatchObject({
+      values: { gcs: 15, urine: undefined },
+      messages: { gcs: undefined, urine: NOT_A_NUMBER_MESSAGE },
+      input: undefined,
+    });
+    expect(readFields(fields, texts, { urine: false }).input).toEqual({ gcs: 15, urine: 15 });
   });
 });
 

@@ -5,7 +5,7 @@
  * the typed text all come from that one description.
  */
 import { formatNumber } from './format';
-import { readDecimal, readWhole } from './read';
+import { readEntry } from './read';
 import { roundTo } from './round';
 
 /**
@@ -127,6 +127,12 @@ export type FieldValues<S extends FieldDescriptions> = {
 
 export type FieldTexts<S extends FieldDescriptions> = Record<keyof S, string>;
 
+/** The one text every field shows while what it shows is no number as typed. */
+export const NOT_A_NUMBER_MESSAGE = '请输入数字（小数点请用“.”）';
+
+/** The fields that show what is no number as typed, though their value may read as one. */
+export type UnreadableFields<S extends FieldDescriptions> = Partial<Record<keyof S, boolean>>;
+
 /** The one text every field shows beside a value outside its usual range. */
 export const UNUSUAL_VALUE_WARNING = '数值超出常见范围，请确认单位';
 
@@ -136,7 +142,10 @@ export interface FieldReading {
   readonly message: string | undefined;
   /** Asks to check the unit of a value outside the usual range; never with a message. */
   readonly warning: string | undefined;
-  /** The value lies outside a withholding range: no result may be shown. */
+  /**
+   * No result may be shown: the value lies outside a withholding range, or
+   * the field shows what is no number as typed (even where it is optional).
+   */
   readonly withheld: boolean;
   /** The value read as one in the field's other unit, where it most likely stands in that. */
   readonly offer: UnitOffer | undefined;
@@ -217,13 +226,25 @@ export function unitRule(other: OtherUnit): string {
 
 /**
  * One field's text read by its description. An empty text is not entered and
- * shows nothing; a text that yields no number, or a number outside the range,
- * shows the range's message; a number outside the usual range, and only then,
- * the unit warning. Either may come with the offer of the number as one in
- * the field's other unit.
+ * shows nothing. A field that reports what it shows `unreadable` shows the
+ * not-a-number message and withholds the result, even where it is optional,
+ * since its value is not the number on the screen. A text that is no number
+ * as typed ("12abc") yields none, nor does one that overflows; either, or a
+ * number outside the range, shows the range's message. A number outside the
+ * usual range, and only then, shows the unit warning. Either may come with
+ * the offer of the number as one in the field's other unit.
  */
-export function readField(field: FieldDescription, text: string): FieldReading {
-  const value = field.whole ? readWhole(text) : readDecimal(text);
+export function readField(field: FieldDescription, text: string, unreadable = false): FieldReading {
+  if (unreadable) {
+    return {
+      value: undefined,
+      message: NOT_A_NUMBER_MESSAGE,
+      warning: undefined,
+      withheld: true,
+      offer: undefined,
+    };
+  }
+  const value = readEntry({ text, unreadable }, { whole: field.whole });
   const { range } = field;
   const outside =
     text !== '' && range !== undefined && (value === undefined || !accepts(range, value));
@@ -258,6 +279,7 @@ export interface FieldsReading<S extends FieldDescriptions> {
 export function readFields<S extends FieldDescriptions>(
   fields: S,
   texts: FieldTexts<S>,
+  unreadable: UnreadableFields<S> = {},
 ): FieldsReading<S> {
   const values = {} as Record<keyof S, number | undefined>;
   const messages = {} as Record<keyof S, string | undefined>;
@@ -266,7 +288,7 @@ export function readFields<S extends FieldDescriptions>(
   let complete = true;
   for (const name of Object.keys(fields) as (keyof S)[]) {
     const field = fields[name];
-    const reading = readField(field, texts[name]);
+    const reading = readField(field, texts[name], unreadable[name]);
     values[name] = reading.value;
     messages[name] = reading.message;
     warnings[name] = reading.warning;

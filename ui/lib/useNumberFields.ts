@@ -7,6 +7,7 @@ import {
   type FieldTexts,
   type FieldsReading,
   type UnitOffer,
+  type UnreadableFields,
 } from './fields';
 import { useFieldsDoubt } from './formDoubt';
 
@@ -21,7 +22,10 @@ export interface NumberFieldProps {
   step?: number;
   /** The text as typed; forms keep it rather than a number, so "0." stays "0.". */
   text: string;
-  onText: (text: string) => void;
+  /** The field shows what is no number as typed, or less than was typed: nothing is read from it. */
+  unreadable?: boolean;
+  /** A text the field now shows; one the form sets itself is readable. */
+  onText: (text: string, unreadable?: boolean) => void;
   /** The range message: shown under the field, which then gets a red border. */
   error?: string;
   /** Asks to check the unit of an unusual value; the result stays. */
@@ -34,6 +38,7 @@ export interface NumberFieldProps {
 
 export interface NumberFields<S extends FieldDescriptions> extends FieldsReading<S> {
   readonly texts: FieldTexts<S>;
+  /** Sets a field's text, which it then shows as a number it can read. */
   readonly setText: (name: keyof S, text: string) => void;
   /** The widget props of one field, its element id made of `idPrefix` and its name. */
   readonly field: (name: keyof S & string) => NumberFieldProps;
@@ -53,12 +58,19 @@ export function useNumberFields<S extends FieldDescriptions>(
     shown?: boolean;
   } = {},
 ): NumberFields<S> {
-  const [texts, setTexts] = useState(() => initialTexts(fields, options.given));
-  const reading = useMemo(() => readFields(fields, texts), [texts]);
+  const [{ texts, unreadable }, setEntries] = useState(() => ({
+    texts: initialTexts(fields, options.given),
+    unreadable: {} as UnreadableFields<S>,
+  }));
+  const reading = useMemo(() => readFields(fields, texts, unreadable), [texts, unreadable]);
   // While a field shows a message, the result's "复制结果" waits.
   useFieldsDoubt(reading, options.shown ?? true);
-  const setText = (name: keyof S, text: string) =>
-    setTexts((current) => ({ ...current, [name]: text }));
+  const setEntry = (name: keyof S, text: string, shownUnreadable = false) =>
+    setEntries((current) => ({
+      texts: { ...current.texts, [name]: text },
+      unreadable: { ...current.unreadable, [name]: shownUnreadable },
+    }));
+  const setText = (name: keyof S, text: string) => setEntry(name, text);
   return {
     ...reading,
     texts,
@@ -73,7 +85,8 @@ export function useNumberFields<S extends FieldDescriptions>(
         step: description.step,
         ...spinnerBounds(description),
         text: texts[name],
-        onText: (text) => setText(name, text),
+        unreadable: unreadable[name] ?? false,
+        onText: (text, shownUnreadable) => setEntry(name, text, shownUnreadable),
         error: reading.messages[name],
         warning: reading.warnings[name],
         offer: reading.offers[name],

@@ -1,7 +1,7 @@
 import { fireEvent, render, screen } from '@testing-library/preact';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
-import { numberFields } from '../lib/fields';
+import { NOT_A_NUMBER_MESSAGE, numberFields } from '../lib/fields';
 import { useNumberFields } from '../lib/useNumberFields';
 import { NumberInputGroup } from './NumberInputGroup';
 
@@ -27,7 +27,46 @@ describe('NumberInputGroup', () => {
     expect(field).toHaveClass('error');
     expect(field.nextElementSibling).toHaveTextContent(/^呼吸频率需在0-100次\/分$/);
     fireEvent.input(field, { target: { value: '22.5' } });
-    expect(onText).toHaveBeenCalledWith('22.5');
+    expect(onText).toHaveBeenCalledWith('22.5', false);
+  });
+
+  it('shows what the field cannot read as no number, until the form sets the field', async () => {
+    const FIELDS = numberFields({
+      weight: { label: '体重' },
+      height: { label: '身高', optional: true },
+    });
+    function Form() {
+      const fields = useNumberFields(FIELDS);
+      return (
+        <>
+          <NumberInputGroup {...fields.field('weight')} />
+          <NumberInputGroup {...fields.field('height')} />
+          <output>{JSON.stringify(fields.input ?? null)}</output>
+          <button type="button" onClick={() => fields.setText('height', '')}>
+            清空
+          </button>
+        </>
+      );
+    }
+    const { container } = render(<Form />);
+    const [weight, height] = screen.getAllByRole('spinbutton');
+    const input = container.querySelector('output');
+    fireEvent.input(weight, { target: { value: '65' } });
+    fireEvent.input(height, { target: { value: '1' } });
+    expect(input).toHaveTextContent('{"weight":65,"height":1}');
+
+    // Chromium announces the comma of "1,5" and drops it: even an optional field then holds the result back.
+    height.dispatchEvent(
+      new InputEvent('beforeinput', { inputType: 'insertText', data: ',', cancelable: true }),
+    );
+    expect(await screen.findByText(NOT_A_NUMBER_MESSAGE)).toHaveAttribute('id', 'height-error');
+    expect(height).toBeInvalid();
+    expect(height).toHaveAccessibleDescription(NOT_A_NUMBER_MESSAGE);
+    expect(input).toHaveTextContent('null');
+
+    await userEvent.click(screen.getByRole('button', { name: '清空' }));
+    expect(screen.queryByText(NOT_A_NUMBER_MESSAGE)).toBeNull();
+    expect(input).toHaveTextContent('{"weight":65}');
   });
 
   it('takes its name from a caption elsewhere and then draws no label of its own', () => {

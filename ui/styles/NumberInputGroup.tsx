@@ -3,6 +3,7 @@ import { useRef } from 'preact/hooks';
 import { classes as joinClasses } from '../lib/classes';
 import { formatNumber } from '../lib/format';
 import type { NumberFieldProps } from '../lib/useNumberFields';
+import { NumberInput } from './NumberInput';
 
 /**
  * The class families a number field is drawn in: the shared `input-group`,
@@ -83,6 +84,7 @@ export function NumberInputGroup({
   max,
   step,
   text,
+  unreadable,
   onText,
   error,
   warning,
@@ -106,16 +108,17 @@ export function NumberInputGroup({
     .join(' ');
   const field = useRef<HTMLInputElement>(null);
   const input = (
-    <input
-      ref={field}
+    <NumberInput
+      fieldRef={field}
       id={id}
-      type="number"
       inputMode="decimal"
       min={min}
       max={max}
       step={step}
       placeholder={placeholder}
-      value={text}
+      text={text}
+      unreadable={unreadable ?? false}
+      onEntry={(entry) => onText(entry.text, entry.unreadable)}
       class={joinClasses(names.input, classes.input) || undefined}
       // The caption's mark is not part of the field's name; its unit is.
       aria-label={required || unit ? `${label}${unit ? `(${unit})` : ''}` : undefined}
@@ -123,7 +126,6 @@ export function NumberInputGroup({
       aria-required={(needed ?? required) ? true : undefined}
       aria-invalid={error ? true : undefined}
       aria-describedby={describedBy || undefined}
-      onInput={(event) => onText(event.currentTarget.value)}
     />
   );
   return (

@@ -1,6 +1,7 @@
 import { useState } from 'preact/hooks';
 import { formatNumber } from '../../lib/format';
-import { readDecimal } from '../../lib/read';
+import type { NumberEntry } from '../../lib/numberEntry';
+import { readEntry } from '../../lib/read';
 import { roundTo } from '../../lib/round';
 import { useRovingFocus } from '../../lib/useRovingFocus';
 import {
@@ -9,6 +10,7 @@ import {
   unitLabel,
   type UnitCategory,
 } from '../../tools/unit-convert/shared';
+import { NotANumberMessage, NumberInput } from '../../styles/NumberInput';
 import { CalculatorCard } from '../home/CalculatorCard';
 import { relatedTools, openToolByPageLoad } from './related';
 import { StandaloneHeader } from './StandaloneHeader';
@@ -49,17 +51,19 @@ export function convertPair(
   };
 }
 
+const VALUE_MESSAGE_ID = 'unit-convert-page-value-error';
+
 export function UnitConvertPage() {
   const [tabIndex, setTabIndex] = useState(0);
-  const [valueText, setValueText] = useState('');
+  const [valueEntry, setValueEntry] = useState<NumberEntry>({ text: '', unreadable: false });
   const [fromUnit, setFromUnit] = useState('');
   const [toUnit, setToUnit] = useState('');
   const [held, setHeld] = useState<HeldConversion | undefined>(undefined);
   const category = conversionTabs[tabIndex];
 
   // An unreadable value or a foreign unit leaves the earlier result on show.
-  const recompute = (text: string, from: string, to: string) => {
-    const value = readDecimal(text);
+  const recompute = (entry: NumberEntry, from: string, to: string) => {
+    const value = readEntry(entry);
     if (value === undefined || from === '' || to === '') return;
     const converted = convertPair(category, value, from, to);
     if (converted !== undefined) setHeld(converted);
@@ -68,17 +72,17 @@ export function UnitConvertPage() {
   const tabRoving = useRovingFocus(tabIndex);
   const chooseTab = (index: number) => {
     setTabIndex(index);
-    setValueText('');
+    setValueEntry({ text: '', unreadable: false });
     setHeld(undefined);
   };
-  const changeValue = (text: string) => {
-    setValueText(text);
-    recompute(text, fromUnit, toUnit);
+  const changeValue = (entry: NumberEntry) => {
+    setValueEntry(entry);
+    recompute(entry, fromUnit, toUnit);
   };
   const changeUnits = (from: string, to: string) => {
     setFromUnit(from);
     setToUnit(to);
-    recompute(valueText, from, to);
+    recompute(valueEntry, from, to);
   };
 
   const unitSelect = (label: string, unit: string, onChange: (unit: string) => void) => (
@@ -121,13 +125,20 @@ export function UnitConvertPage() {
       <div class="unit-convert-page__form">
         <label class="unit-convert-page__field">
           <span>数值</span>
-          <input
-            type="number"
+          <NumberInput
             class="unit-convert-page__input"
             placeholder="输入数值"
-            value={valueText}
-            onInput={(event) => changeValue(event.currentTarget.value)}
+            {...valueEntry}
+            onEntry={changeValue}
+            aria-invalid={valueEntry.unreadable || undefined}
+            aria-describedby={valueEntry.unreadable ? VALUE_MESSAGE_ID : undefined}
           />
+          {/* Read as the field's description, not as part of its name. */}
+          {valueEntry.unreadable && (
+            <span aria-hidden="true">
+              <NotANumberMessage id={VALUE_MESSAGE_ID} />
+            </span>
+          )}
         </label>
         {unitSelect('从', fromUnit, (unit) => changeUnits(unit, toUnit))}
         <span

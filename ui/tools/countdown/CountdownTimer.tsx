@@ -1,6 +1,8 @@
 import { useLayoutEffect, useReducer, useState } from 'preact/hooks';
 import { localTimeText } from '../../lib/calendarDate';
+import type { NumberEntry } from '../../lib/numberEntry';
 import { useAnnouncement } from '../../styles/Announcer';
+import { NotANumberMessage, NumberInput } from '../../styles/NumberInput';
 import { ToolStyle } from '../../styles/ToolStyle';
 import css from './countdown.css?inline';
 import {
@@ -16,6 +18,7 @@ import {
 } from './timer';
 
 const REFERENCE_LEAD = '常用时限参考：';
+const MINUTES_MESSAGE_ID = 'countdown-minutes-error';
 const REFERENCE_TEXT =
   '输血（红细胞4小时内）；危急值通知（15分钟口头+1小时书面）；急性心梗PCI（90分钟内）；急性脑梗溶栓（4.5小时内）；急会诊（10分钟内）';
 
@@ -23,7 +26,7 @@ const REFERENCE_TEXT =
 export function CountdownTimer() {
   const [state, dispatch] = useReducer(countdownReducer, initialCountdown);
   // Kept as typed: starting or stopping a countdown leaves the field alone.
-  const [minutesText, setMinutesText] = useState('');
+  const [minutes, setMinutes] = useState<NumberEntry>({ text: '', unreadable: false });
 
   const running = state.phase === 'running';
   const startedAt = isActive(state) ? state.startedAt : undefined;
@@ -79,17 +82,19 @@ export function CountdownTimer() {
             value={state.taskName}
             onInput={(event) => dispatch({ type: 'rename', taskName: event.currentTarget.value })}
           />
-          <input
-            type="number"
+          <NumberInput
             class="custom-input custom-input--minutes"
             placeholder="分钟"
             aria-label="分钟"
             step={1}
-            value={minutesText}
-            onInput={(event) => {
-              setMinutesText(event.currentTarget.value);
-              dispatch({ type: 'minutes', text: event.currentTarget.value });
+            {...minutes}
+            onEntry={(entry) => {
+              setMinutes(entry);
+              // An unreadable field sets no time, as an empty one does.
+              dispatch({ type: 'minutes', text: entry.unreadable ? '' : entry.text });
             }}
+            aria-invalid={minutes.unreadable || undefined}
+            aria-describedby={minutes.unreadable ? MINUTES_MESSAGE_ID : undefined}
           />
           <button
             type="button"
@@ -99,6 +104,7 @@ export function CountdownTimer() {
             开始
           </button>
         </div>
+        {minutes.unreadable && <NotANumberMessage id={MINUTES_MESSAGE_ID} />}
       </section>
 
       {isActive(state) && <CountdownPanel countdown={state} dispatch={dispatch} />}

@@ -59,7 +59,7 @@ describe('totalFromMinutesText', () => {
     ['', 0],
     ['abc', 0],
     ['-5', -300],
-    ['1e5', 60],
+    ['1e5', 6_000_000],
   ])('%j gives %i s', (text, seconds) => {
     expect(totalFromMinutesText(text)).toBe(seconds);
   });

@@ -46,9 +46,9 @@ describe('adjustDuration', () => {
     ['1435', 1440, 1425],
     ['15', 25, 10],
     ['-30', -20, 10],
-    // Only the whole-number prefix counts.
+    // Only the whole part counts, of the number as the field shows it.
     ['12.7', 22, 10],
-    ['1e3', 11, 10],
+    ['1e3', 1010, 990],
     // No whole number to start from: counted from 10, as an empty field is.
     ['', 20, 10],
     ['.5', 20, 10],
@@ -72,7 +72,7 @@ describe('durationInWords', () => {
     ['120', '2小时0分钟'],
     ['1440', '24小时0分钟'],
     ['12.7', '12分钟'],
-    ['1e3', '1分钟'],
+    ['1e3', '16小时40分钟'],
     ['-30', '-30分钟'],
     ['-0', '0分钟'],
     ['', '0分钟'],

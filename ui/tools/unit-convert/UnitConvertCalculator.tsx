@@ -1,9 +1,10 @@
 import { useMemo, useState } from 'preact/hooks';
 import { formatNumber } from '../../lib/format';
-import { readDecimal } from '../../lib/read';
+import { readEntry } from '../../lib/read';
 import { useResult } from '../../lib/useResult';
 import { useAnnouncement } from '../../styles/Announcer';
 import { ChartNote } from '../../styles/ChartNote';
+import { NotANumberMessage, NumberInput } from '../../styles/NumberInput';
 import { OptionRow, type Option } from '../../styles/OptionRow';
 import { ToolStyle } from '../../styles/ToolStyle';
 import { unitConvertChartNote } from './chartNote';
@@ -35,6 +36,8 @@ interface FormState {
   category: UnitCategory;
   /** The value as typed. */
   text: string;
+  /** The value field shows no number as typed. */
+  unreadable: boolean;
   fromUnit: string;
   toUnit: string;
 }
@@ -43,6 +46,7 @@ type Side = 'fromUnit' | 'toUnit';
 
 const NO_RESULT = '—';
 const VALUE_ID = 'unit-convert-value';
+const VALUE_MESSAGE_ID = 'unit-convert-value-error';
 const RESULT_UNIT_ID = 'unit-convert-result-unit';
 const RESULT_LABEL_ID = 'unit-convert-result-label';
 const TABLE_HEADINGS = ['类别', '从', '到', '换算公式'];
@@ -54,7 +58,13 @@ const CATEGORY_TABS: readonly Option<UnitCategoryId>[] = unitCategories.map(({ i
 
 /** A category as it opens: its default units and the given text. */
 function opened(category: UnitCategory, text = ''): FormState {
-  return { category, text, fromUnit: category.defaultFrom, toUnit: category.defaultTo };
+  return {
+    category,
+    text,
+    unreadable: false,
+    fromUnit: category.defaultFrom,
+    toUnit: category.defaultTo,
+  };
 }
 
 function initialState(given: UnitConvertFormInput = {}): FormState {
@@ -78,9 +88,9 @@ function choose(state: FormState, side: Side, unit: string): FormState {
 export function UnitConvertCalculator({ initialInput, onResult }: UnitConvertCalculatorProps) {
   const [state, setState] = useState(() => initialState(initialInput));
   const [tableShown, setTableShown] = useState(false);
-  const { category, text, fromUnit, toUnit } = state;
+  const { category, text, unreadable, fromUnit, toUnit } = state;
 
-  const value = readDecimal(text);
+  const value = readEntry(state);
   const input = useMemo<UnitConversionInput | undefined>(
     () => (value === undefined ? undefined : { category: category.id, value, fromUnit, toUnit }),
     [category, value, fromUnit, toUnit],
@@ -109,17 +119,16 @@ export function UnitConvertCalculator({ initialInput, onResult }: UnitConvertCal
           <div class="input-group">
             <label for={VALUE_ID}>数值</label>
             <div class="unit-field">
-              <input
+              <NumberInput
                 id={VALUE_ID}
-                type="number"
                 inputMode="decimal"
                 step="any"
                 placeholder="请输入数值"
-                value={text}
-                onInput={(event) => {
-                  const typed = event.currentTarget.value;
-                  setState((current) => ({ ...current, text: typed }));
-                }}
+                text={text}
+                unreadable={unreadable}
+                onEntry={(entry) => setState((current) => ({ ...current, ...entry }))}
+                aria-invalid={unreadable || undefined}
+                aria-describedby={unreadable ? VALUE_MESSAGE_ID : undefined}
               />
               <UnitSelect
                 category={category}
@@ -128,6 +137,7 @@ export function UnitConvertCalculator({ initialInput, onResult }: UnitConvertCal
                 onChange={chooseUnit('fromUnit')}
               />
             </div>
+            {unreadable && <NotANumberMessage id={VALUE_MESSAGE_ID} />}
           </div>
           <button
             type="button"
