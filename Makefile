@@ -86,14 +86,16 @@ $(SANITIZE_DIR)/CMakeCache.txt: CMakeLists.txt
 		-DQUORVEX_WINDOW=OFF -DQUORVEX_BENCH=OFF
 
 test-sanitize: bootstrap ui $(SANITIZE_DIR)/CMakeCache.txt
-	cmake --build $(SANITIZE_DIR) -j2 --target host_tests
+	cmake --build $(SANITIZE_DIR) -j2 --target host_tests serve_tests
 	cd $(SANITIZE_DIR) && ctest -j2 --output-on-failure
 
 # libFuzzer targets (fuzz/) over the core, built with clang under the same
 # sanitizers; not part of `make test`. Each runs FUZZ_SECONDS from its seeds in
 # fuzz/corpus/, keeping what it finds in build-fuzz/corpus/. An input that takes
-# over 10 s counts as a hang. Every target runs even when one fails; a failure
-# leaves its input in build-fuzz/crashes/.
+# over 10 s counts as a hang. Each runs in libFuzzer's fork mode, so a finding
+# does not end its run: every one (a crash, a hang, running out of memory) is
+# kept in build-fuzz/crashes/ and listed, and any fails `make fuzz` once every
+# target has run.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := commands links documents options serve
 
@@ -108,9 +110,15 @@ fuzz: bootstrap ui $(FUZZ_DIR)/CMakeCache.txt
 		mkdir -p $(FUZZ_DIR)/corpus/$$target; \
 		dictionary=; [ -f fuzz/$$target.dict ] && dictionary=-dict=fuzz/$$target.dict; \
 		echo "fuzz: $$target for $(FUZZ_SECONDS) s"; \
-		$(FUZZ_DIR)/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-			-print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/crashes/$$target- $$dictionary \
-			$(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target || failed="$$failed $$target"; \
+		started=$(FUZZ_DIR)/crashes/.$$target-started; touch $$started; passed=yes; \
+		$(FUZZ_DIR)/$${target}_fuzz -fork=1 -ignore_crashes=1 -max_total_time=$(FUZZ_SECONDS) \
+			-timeout=10 -artifact_prefix=$(FUZZ_DIR)/crashes/$$target- $$dictionary \
+			$(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target || passed=; \
+		found=$$(find $(FUZZ_DIR)/crashes -name "$$target-*" -newer $$started); \
+		if [ -n "$$found" ]; then \
+			echo "fuzz: $$target found $$(echo "$$found" | wc -l):" $$found >&2; passed=; \
+		fi; \
+		rm -f $$started; [ -n "$$passed" ] || failed="$$failed $$target"; \
 	done; \
 	if [ -n "$$failed" ]; then \
 		echo "fuzz: failed:$$failed; reproduce with $(FUZZ_DIR)/TARGET_fuzz $(FUZZ_DIR)/crashes/FILE" >&2; \

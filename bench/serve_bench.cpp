@@ -1,6 +1,12 @@
 // Throughput, latency and memory of `quorvex --serve` under 50 keep-alive
 // clients asking for a small document, next to one client asking alone (the
 // baseline of the same run). Usage: serve_bench PATH/TO/quorvex
+//
+// Given a second program (serve_bench PATH/TO/quorvex PATH/TO/OTHER, such as
+// a build of an earlier version), it serves as the baseline instead: both
+// serve at once and take the 50 clients in turns, round after round, each
+// round's order swapped, and the first must answer at least 0.95 times the
+// other's requests per second.
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -17,6 +23,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +40,8 @@ constexpr std::size_t kWarmUpRequests = 2'000;
 constexpr std::size_t kBaselineRequests = 2'000;
 constexpr double kTargetRequestsPerSecond = 5'000;
 constexpr double kTargetP99Ms = 10;
+constexpr std::size_t kRounds = 7;
+constexpr double kTargetRatio = 0.95;
 
 struct Server {
   pid_t pid;
@@ -190,40 +199,96 @@ void print(const char* label, const RunFigures& figures) {
               figures.requests_per_second, figures.p50_ms, figures.p99_ms, figures.reconnects);
 }
 
+std::string request_for(const Server& server) {
+  return "GET /favicon.svg HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port) +
+         "\r\nAccept-Encoding: gzip, deflate, br\r\n\r\n";
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void measure_alone(const Server& server) {
+  const auto request = request_for(server);
+  run_load(server.port, kClients, kWarmUpRequests, request);
+  const long rss_before = rss_kib(server.pid);
+  const auto baseline = run_load(server.port, 1, kBaselineRequests, request);
+  const auto loaded = run_load(server.port, kClients, kRequests, request);
+  const long rss_after = rss_kib(server.pid);
+
+  std::printf("quorvex --serve, GET /favicon.svg over keep-alive connections\n");
+  print("1 client (baseline)", baseline);
+  print("50 clients", loaded);
+  std::printf("p99 with 50 clients / p99 alone: %.1fx\n", loaded.p99_ms / baseline.p99_ms);
+  std::printf("server RSS: %ld KiB before, %ld KiB after %zu requests (%+ld KiB)\n", rss_before,
+              rss_after, kRequests + kBaselineRequests, rss_after - rss_before);
+  std::printf("targets: >= %.0f requests/s %s, p99 < %.0f ms %s\n", kTargetRequestsPerSecond,
+              loaded.requests_per_second >= kTargetRequestsPerSecond ? "met" : "MISSED",
+              kTargetP99Ms, loaded.p99_ms < kTargetP99Ms ? "met" : "MISSED");
+}
+
+// The two programs in turns under the same load, against the target ratio.
+void compare(const Server& measured, const Server& baseline) {
+  const std::array servers{&measured, &baseline};
+  std::array<std::vector<double>, 2> rates;
+  std::array<std::vector<double>, 2> p99s;
+  std::vector<double> ratios;
+  for (const auto* server : servers)
+    run_load(server->port, kClients, kWarmUpRequests, request_for(*server));
+  std::printf("quorvex --serve, GET /favicon.svg, 50 keep-alive clients, %zu rounds in turns\n",
+              kRounds);
+  for (std::size_t round = 0; round < kRounds; ++round) {
+    std::array<RunFigures, 2> figures{};
+    for (std::size_t turn = 0; turn < 2; ++turn) {
+      const auto which = (round + turn) % 2;
+      figures[which] =
+          run_load(servers[which]->port, kClients, kRequests, request_for(*servers[which]));
+    }
+    for (std::size_t which = 0; which < 2; ++which) {
+      rates[which].push_back(figures[which].requests_per_second);
+      p99s[which].push_back(figures[which].p99_ms);
+    }
+    ratios.push_back(figures[0].requests_per_second / figures[1].requests_per_second);
+    std::printf("round %zu: %9.0f against %9.0f requests/s (%.2fx), p99 %.3f against %.3f ms\n",
+                round + 1, figures[0].requests_per_second, figures[1].requests_per_second,
+                ratios.back(), figures[0].p99_ms, figures[1].p99_ms);
+  }
+  const double ratio = median(ratios);
+  std::printf("median: %9.0f against %9.0f requests/s, p99 %.3f against %.3f ms\n",
+              median(rates[0]), median(rates[1]), median(p99s[0]), median(p99s[1]));
+  std::printf("requests/s against the baseline: %.2fx (median of the rounds), target >= %.2fx %s\n",
+              ratio, kTargetRatio, ratio >= kTargetRatio ? "met" : "MISSED");
+}
+
+void stop(const Server& server) {
+  kill(server.pid, SIGTERM);
+  waitpid(server.pid, nullptr, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: serve_bench PATH/TO/quorvex\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage: serve_bench PATH/TO/quorvex [PATH/TO/BASELINE]\n";
     return 2;
   }
   signal(SIGPIPE, SIG_IGN);
   const auto server = spawn_server(argv[1]);
+  std::optional<Server> baseline;
   int status = 0;
   try {
-    const auto request =
-        "GET /favicon.svg HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port) +
-        "\r\nAccept-Encoding: gzip, deflate, br\r\n\r\n";
-    run_load(server.port, kClients, kWarmUpRequests, request);
-    const long rss_before = rss_kib(server.pid);
-    const auto baseline = run_load(server.port, 1, kBaselineRequests, request);
-    const auto loaded = run_load(server.port, kClients, kRequests, request);
-    const long rss_after = rss_kib(server.pid);
-
-    std::printf("quorvex --serve, GET /favicon.svg over keep-alive connections\n");
-    print("1 client (baseline)", baseline);
-    print("50 clients", loaded);
-    std::printf("p99 with 50 clients / p99 alone: %.1fx\n", loaded.p99_ms / baseline.p99_ms);
-    std::printf("server RSS: %ld KiB before, %ld KiB after %zu requests (%+ld KiB)\n", rss_before,
-                rss_after, kRequests + kBaselineRequests, rss_after - rss_before);
-    std::printf("targets: >= %.0f requests/s %s, p99 < %.0f ms %s\n", kTargetRequestsPerSecond,
-                loaded.requests_per_second >= kTargetRequestsPerSecond ? "met" : "MISSED",
-                kTargetP99Ms, loaded.p99_ms < kTargetP99Ms ? "met" : "MISSED");
+    if (argc == 3) {
+      baseline = spawn_server(argv[2]);
+      compare(server, *baseline);
+    } else {
+      measure_alone(server);
+    }
   } catch (const std::exception& error) {
     std::cerr << "serve_bench: " << error.what() << '\n';
     status = 1;
   }
-  kill(server.pid, SIGTERM);
-  waitpid(server.pid, nullptr, 0);
+  if (baseline) stop(*baseline);
+  stop(server);
   return status;
 }

@@ -37,7 +37,7 @@ programs=(
 # Libraries, and what the window and the browser need to draw Chinese text and emoji.
 libraries=(
   ca-certificates
-  libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libmicrohttpd-dev
+  libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libboost-dev
   libgtest-dev libbenchmark-dev libxtst-dev
   # clang's libFuzzer and sanitizer runtimes, for make fuzz
   libclang-rt-14-dev

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,8 +24,8 @@ namespace quorvex {
 // be sent as they are ("br" or "*" with a nonzero q value).
 bool accepts_brotli(std::string_view accept_encoding);
 
-// A request's header field as libmicrohttpd hands it over: the name as sent
-// (any whitespace before the colon kept in it), the value after the colon.
+// A request's header field as the server's parser hands it over: the name as
+// sent, the value without the whitespace around it.
 struct RequestField {
   std::string_view name;
   std::string_view value;
@@ -32,12 +33,13 @@ struct RequestField {
 
 // The status a request head is refused with, or nothing when it may be
 // answered. `served` is the address the server listens on, with the port it
-// bound; `target` the request target as libmicrohttpd hands it over
-// (percent-decoded, the query cut off). In this order:
+// bound; `target` the request target as the server reads it (the query cut
+// off, then percent-decoded). In this order:
 // - 431: more header fields than a page's request needs;
-// - 400: a field name that is not a token (whitespace before the colon), more
-//   than one Content-Length (even with equal values) or more than one Host:
-//   the framing or the target is in doubt, so the connection closes;
+// - 400: a field name that is not a token (whitespace before the colon), a
+//   Content-Length that is not one decimal number, more than one
+//   Content-Length (even with equal values) or more than one Host: the
+//   framing or the target is in doubt;
 // - 421: a Host field, or the authority of an absolute-form target, that does
 //   not name this server (its address, compared as an address, or localhost,
 //   with its port; no port only when that is 80). Both are checked: a client
@@ -53,10 +55,10 @@ std::optional<unsigned> request_head_refusal(const ListenAddress& served, std::s
 // absolute-form target ("/" when it has none).
 std::string_view requested_path(std::string_view target);
 
-// libmicrohttpd calls back from C frames, which an exception must never
-// unwind. Each of the server's callbacks runs its body through this: a failure
-// is written to `log` as "TASK failed: REASON" and answered by recover(),
-// which must not throw and gives the callback's result.
+// An exception leaving one of the server's handlers would end its event loop
+// and every connection with it. Each handler runs its body through this: a
+// failure is written to `log` as "TASK failed: REASON" and answered by
+// recover(), which must not throw and gives the handler's result.
 template <typename Body, typename Recover>
 std::invoke_result_t<Body> guarded_callback(std::ostream& log, const char* task, Body&& body,
                                             Recover&& recover) noexcept {
@@ -71,11 +73,16 @@ struct ServeLimits {
   // A request head (request line and header fields) must be complete this
   // long after the connection opens or after the previous response.
   std::chrono::milliseconds head_deadline{10'000};
+  // Connections served at once; further clients wait in the listen queue
+  // until one closes.
+  std::size_t connection_limit = 512;
 };
 
 // Serves the stored documents over HTTP with the same fallback as the window:
 // one event loop in the calling thread, GET and HEAD only, for clients that
-// name this server in their Host field.
+// name this server in their Host field. Every refused request is answered
+// once, by the server itself, and its connection closed: nothing after a head
+// in doubt is read as a request.
 class DocumentServer {
  public:
   // Listens at once. Throws std::runtime_error when it cannot (for example

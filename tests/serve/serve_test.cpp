@@ -207,16 +207,15 @@ struct Refusal {
   const char* name;
   std::string (*request)(const std::string& host);
   int status;
-  bool composed = true;  // false: libmicrohttpd's own answer to a request it cannot read
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
 
 class Refusals : public Serve, public testing::WithParamInterface<Refusal> {};
 
-// Each request is answered at once with its status and the connection then
-// closes: nothing is read beyond the request head, so no second request
-// smuggled in after it is answered.
+// Each request is answered at once with its status, by the server's own
+// answer, and the connection then closes: nothing is read beyond the request
+// head, so no second request smuggled in after it is answered.
 TEST_P(Refusals, AreAnsweredAtOnce) {
   const auto& refusal = GetParam();
   const int fd = connect_to(port_);
@@ -225,9 +224,8 @@ TEST_P(Refusals, AreAnsweredAtOnce) {
   const auto response = reader.next();
   ASSERT_TRUE(response.has_value());
   EXPECT_EQ(response->status, refusal.status);
-  if (refusal.composed) {
-    EXPECT_EQ(response->header("x-content-type-options"), "nosniff");
-  }
+  EXPECT_EQ(response->header("x-content-type-options"), "nosniff");
+  EXPECT_EQ(response->body.find("HTTP/"), std::string::npos) << "an answer inside the body";
   EXPECT_EQ(response->header("content-security-policy"), std::nullopt);
   if (refusal.status == 405) {
     EXPECT_EQ(response->header("allow"), "GET, HEAD");
@@ -241,9 +239,13 @@ std::string with_fields(const std::string& host, const std::string& fields) {
   return "GET / HTTP/1.1\r\nHost: " + host + "\r\n" + fields + "\r\n";
 }
 
+std::string get_logo(const std::string& host) {
+  return "GET /logo.svg HTTP/1.1\r\nHost: " + host + "\r\n\r\n";
+}
+
 // A request head whose body, `fields` taken one way, is a second request.
 std::string smuggling(const std::string& host, const std::string& fields) {
-  const auto second = "GET /logo.svg HTTP/1.1\r\nHost: " + host + "\r\n\r\n";
+  const auto second = get_logo(host);
   const auto length = std::to_string(second.size());
   std::string head = fields;
   head.replace(head.find("LENGTH"), 6, length);
@@ -335,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const std::string& host) {
                   return with_fields(host, "X-Big: " + std::string(100'000, 'a') + "\r\n");
                 },
-                431, false},
+                431},
         Refusal{"OtherHost", [](const std::string&) { return with_fields("evil.example", ""); },
                 421},
         Refusal{"OtherPort", [](const std::string&) { return with_fields("127.0.0.1:1", ""); },
@@ -345,12 +347,54 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{
             "UnknownProtocol",
             [](const std::string& host) { return "GET / FOO/1.1\r\nHost: " + host + "\r\n\r\n"; },
-            400, false},
+            400},
         Refusal{"TrailingWordOnTheRequestLine",
                 [](const std::string& host) {
                   return "GET / HTTP/1.1 extra\r\nHost: " + host + "\r\n\r\n";
                 },
-                400, false}),
+                400},
+        // Heads whose framing a lenient reader takes one way and a strict one
+        // another: each is refused once, and what follows it is never answered.
+        Refusal{"ContentLengthWithATrailingLetter",
+                [](const std::string& host) {
+                  return with_fields(host, "Content-Length: 5t\r\n") + "hello";
+                },
+                400},
+        Refusal{"ContentLengthThatIsNoNumber",
+                [](const std::string& host) {
+                  return with_fields(host, "Content-Length: x\r\n") + get_logo(host);
+                },
+                400},
+        Refusal{"ContentLengthPastSixtyFourBits",
+                [](const std::string& host) {
+                  return with_fields(host, "Content-Length: " + std::string(20, '9') + "\r\n");
+                },
+                400},
+        Refusal{"ContentLengthListingTheSameLengthTwice",
+                [](const std::string& host) {
+                  return with_fields(host, "Content-Length: 5, 5\r\n") + "hello";
+                },
+                400},
+        Refusal{"HeaderLineStartingWithNul",
+                [](const std::string& host) {
+                  return with_fields(host, std::string("\0X-Smuggled: 1\r\n", 16)) + get_logo(host);
+                },
+                400},
+        Refusal{"FieldWithAnEmptyName",
+                [](const std::string& host) {
+                  return with_fields(host, ": smuggled\r\n") + get_logo(host);
+                },
+                400},
+        Refusal{"FoldedFieldValue",
+                [](const std::string& host) {
+                  return with_fields(host, "X-Folded: a\r\n b\r\n") + get_logo(host);
+                },
+                400},
+        Refusal{"BareLineFeeds",
+                [](const std::string& host) {
+                  return "GET / HTTP/1.1\nHost: " + host + "\n\n" + get_logo(host);
+                },
+                400}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Serve, ClosesARequestLineWithoutSpacesAtOnce) {
@@ -618,6 +662,99 @@ TEST_F(Serve, AnswersPipelinedRequestsInOrderOnAKeptConnection) {
   close(fd);
 }
 
+// A connection stays open after an answer unless the client asks to close it,
+// or speaks HTTP/1.0 without asking to keep it.
+TEST_F(Serve, ClosesAfterTheAnswerOnlyWhereTheClientAsks) {
+  struct Case {
+    const char* name;
+    std::string request;
+    std::optional<std::string> connection;  // the answer's Connection field, in lower case
+    bool kept;
+  };
+  const Case cases[] = {
+      {"HTTP/1.1", get("/favicon.svg"), std::nullopt, true},
+      {"HTTP/1.1 asking to close", get("/favicon.svg", "Connection: close\r\n"), "close", false},
+      {"HTTP/1.0", "GET /favicon.svg HTTP/1.0\r\nHost: " + host() + "\r\n\r\n", "close", false},
+      {"HTTP/1.0 asking to keep",
+       "GET /favicon.svg HTTP/1.0\r\nHost: " + host() + "\r\nConnection: keep-alive\r\n\r\n",
+       "keep-alive", true},
+  };
+  for (const auto& [name, request, connection, kept] : cases) {
+    const int fd = connect_to(port_);
+    Reader reader(fd);
+    send_text(fd, request);
+    const auto response = reader.next();
+    ASSERT_TRUE(response.has_value()) << name;
+    EXPECT_EQ(response->status, 200) << name;
+    auto field = response->header("connection");
+    if (field)
+      std::ranges::transform(*field, field->begin(),
+                             [](unsigned char c) { return std::tolower(c); });
+    EXPECT_EQ(field, connection) << name;
+    if (kept) {
+      send_text(fd, get("/favicon.svg"));
+      const auto next = reader.next();
+      ASSERT_TRUE(next.has_value()) << name;
+      EXPECT_EQ(next->status, 200) << name;
+    } else {
+      EXPECT_TRUE(reader.closed()) << name;
+    }
+    close(fd);
+  }
+}
+
+// A client that asks leave to send its body (Expect: 100-continue) gets it
+// once its head is accepted; a refused one gets only the refusal.
+TEST_F(Serve, LetsAClientSendItsBodyOnceItsHeadIsAccepted) {
+  const int fd = connect_to(port_);
+  Reader reader(fd);
+  send_text(fd, get("/logo.svg", "Expect: 100-continue\r\nContent-Length: 5\r\n"));
+  const auto go_ahead = reader.next();
+  ASSERT_TRUE(go_ahead.has_value());
+  EXPECT_EQ(go_ahead->status, 100);
+  send_text(fd, "hello");
+  const auto response = reader.next();
+  ASSERT_TRUE(response.has_value());
+  EXPECT_EQ(response->status, 200);
+  EXPECT_EQ(response->body, read_file(fs::path(QUORVEX_UI_DIST) / "logo.svg"));
+  close(fd);
+
+  const int refused = connect_to(port_);
+  send_text(refused, "POST / HTTP/1.1\r\nHost: " + host() +
+                         "\r\nExpect: 100-continue\r\nContent-Length: 5\r\n\r\n");
+  Reader refusal(refused);
+  const auto answer = refusal.next();
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->status, 405);
+  EXPECT_TRUE(refusal.closed());
+  close(refused);
+}
+
+TEST_F(Serve, DecodesPercentEscapesInThePathBeforeTheQuery) {
+  const auto logo = read_file(fs::path(QUORVEX_UI_DIST) / "logo.svg");
+  const std::pair<const char*, bool> cases[] = {
+      {"/%6Cogo.svg", true},    {"/logo%2esvg", true},   {"/lo%67o.svg?q=%41", true},
+      {"/logo.svg?%2Fx", true}, {"/%ZZlogo.svg", false}, {"/logo.svg%4", false},
+      {"/%2Flogo.svg", false},
+  };
+  for (const auto& [path, is_logo] : cases) {
+    const auto response = exchange(get(path));
+    ASSERT_TRUE(response.has_value()) << path;
+    EXPECT_EQ(response->status, 200) << path;
+    EXPECT_EQ(response->body, is_logo ? logo : kPage) << path;
+  }
+}
+
+// The answer to a HEAD request never carries a body, a refusal's included.
+TEST_F(Serve, RefusesAHeadRequestWithTheHeadAlone) {
+  const int fd = connect_to(port_);
+  send_text(fd, "HEAD / HTTP/1.1\r\nHost: evil.example\r\n\r\n");
+  const auto answer = read_all(fd);
+  close(fd);
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 421 ")) << answer;
+  EXPECT_TRUE(answer.ends_with("\r\n\r\n")) << answer;
+}
+
 TEST_F(Serve, ServesOthersWhileSlowClientsTrickleTheirHeads) {
   std::vector<int> slow;
   for (int client = 0; client < 20; ++client) {
@@ -742,6 +879,44 @@ TEST(HeadDeadline, CutsAClientThatKeepsTricklingItsHead) {
   ASSERT_TRUE(response.has_value());
   EXPECT_EQ(response->status, 200);
   close(next);
+}
+
+// Past its connection limit the server accepts no one more: a further client
+// waits until a connection closes, and is then served.
+TEST(ConnectionLimit, KeepsFurtherClientsWaitingUntilAConnectionCloses) {
+  quorvex::DocumentServer server(quorvex::bundled_assets(), {"127.0.0.1", 0},
+                                 {.connection_limit = 2});
+  const auto port = quorvex::loopback::port_of(server.url());
+  std::jthread loop([&server](std::stop_token stop) { server.run(stop); });
+  const auto request =
+      "GET /favicon.svg HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";
+
+  // An answer on each shows the server took both connections.
+  const std::array<int, 2> served{connect_to(port), connect_to(port)};
+  std::vector<Reader> readers(served.begin(), served.end());
+  for (std::size_t at = 0; at < served.size(); ++at) {
+    send_text(served[at], request);
+    const auto response = readers[at].next();
+    ASSERT_TRUE(response.has_value()) << at;
+    EXPECT_EQ(response->status, 200) << at;
+  }
+  const int waiting = connect_to(port);
+  send_text(waiting, request);
+  // Another round on both, during which a server without the limit would
+  // have answered the waiting client too.
+  for (std::size_t at = 0; at < served.size(); ++at) {
+    send_text(served[at], request);
+    ASSERT_TRUE(readers[at].next().has_value()) << at;
+  }
+  char byte = 0;
+  EXPECT_EQ(recv(waiting, &byte, 1, MSG_DONTWAIT), -1) << "answered past the limit";
+
+  close(served[0]);
+  const auto response = Reader(waiting).next();
+  ASSERT_TRUE(response.has_value());
+  EXPECT_EQ(response->status, 200);
+  close(served[1]);
+  close(waiting);
 }
 
 struct GuardCase {
