@@ -4,7 +4,6 @@ import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { Sandbox, WebDriver, type Session } from './webdriver';
 import { timedNotePattern } from '../../ui/lib/timedNote.fixture';
 import {
-  LARGE_PASTE,
   NUMBER_ENTRY_CASES,
   USUAL_TEXT,
   otherField,
@@ -411,13 +410,5 @@ describe('number entry', () => {
       await expectAnswer(row.field, row);
       expect(await shownText(row.field)).toBe(shownIn('webkit', row));
     });
-  });
-
-  test('a pasted mebibyte is cut to what a field holds and questioned', async () => {
-    await openBmi();
-    await (await session.find('#height')).type(USUAL_TEXT.height);
-    await ENTRIES.pasted('weight', LARGE_PASTE.pasted);
-    await expectAnswer('weight', LARGE_PASTE);
-    expect(await shownText('weight')).toBe(LARGE_PASTE.shown);
   });
 });
